@@ -1,0 +1,82 @@
+// The two effect buttons work as a pair of toggle buttons. The selected one is lowered
+// and silver; only the other one, raised in the button-face colour, acts on a click. A
+// switch resets the scene: both sliders to 0 (each runs its handler only if it really
+// moves), both animations stopped, the equilibrium diagram, the carriers at home.
+#include "app/form.h"
+
+namespace tarnivel {
+
+void TForm1::Panel2Click() {
+    if (Panel2.Color() != TColor::clBtnFace) return;
+    Phase = 0;
+    Timer1.SetEnabled(false);
+    ScrollBar1.SetPosition(0);
+    ScrollBar2.SetPosition(0);
+
+    Panel2.SetBevelOuter(Bevel::Lowered);
+    Panel2.SetColor(TColor::clSilver);
+    Panel3.SetBevelOuter(Bevel::Raised);
+    Panel3.SetColor(TColor::clBtnFace);
+
+    Label1.SetVisible(true);
+    ScrollBar1.SetVisible(true);
+    Label2.SetVisible(false);
+    ScrollBar2.SetVisible(false);
+    Panel4.SetVisible(false);
+    Panel5.SetVisible(true);
+    Image5.SetVisible(false);
+    Image6.SetVisible(false);
+
+    // The incoming photons go back to their start places; they stay hidden until the
+    // illumination is raised.
+    Image1.SetTop(280);
+    Image3.SetTop(312);
+    Image4.SetTop(240);
+    Image10.SetTop(352);
+    Image1.SetLeft(360);
+    Image3.SetLeft(328);
+    Image4.SetLeft(400);
+    Image10.SetLeft(288);
+
+    Image2.SetVisible(true);
+    Image11.SetVisible(false);
+    Image15.SetVisible(false);
+    Image30.SetVisible(false);
+    Image31.SetVisible(false);
+    ResetCarriers();
+}
+
+void TForm1::Panel3Click() {
+    if (Panel3.Color() != TColor::clBtnFace) return;
+    Phase = 0;
+    Timer2.SetEnabled(false);
+    ScrollBar2.SetPosition(0);
+    ScrollBar1.SetPosition(0);
+
+    Panel2.SetBevelOuter(Bevel::Raised);
+    Panel2.SetColor(TColor::clBtnFace);
+    Panel3.SetBevelOuter(Bevel::Lowered);
+    Panel3.SetColor(TColor::clSilver);
+
+    Label1.SetVisible(false);
+    ScrollBar1.SetVisible(false);
+    Label2.SetVisible(true);
+    ScrollBar2.SetVisible(true);
+    Panel4.SetVisible(true);
+    Panel5.SetVisible(false);
+    Image5.SetVisible(false);
+    Image6.SetVisible(false);
+    Image1.SetVisible(false);
+    Image3.SetVisible(false);
+    Image4.SetVisible(false);
+    Image10.SetVisible(false);
+
+    Image2.SetVisible(true);
+    Image11.SetVisible(false);
+    Image15.SetVisible(false);
+    Image30.SetVisible(false);
+    Image31.SetVisible(false);
+    ResetCarriers();
+}
+
+}  // namespace tarnivel
