@@ -1,0 +1,29 @@
+// The program at its start state, on a virtual clock: the form built from the stored
+// layout with FormCreate run, as the window would show it first.
+#pragma once
+
+#include <string>
+
+#include "app/form.h"
+#include "scene/virtual_clock.h"
+
+namespace tarnivel::testing {
+
+struct Program {
+    VirtualClock clock;
+    TForm1 form{clock};
+
+    Program() { form.FormCreate(); }
+
+    Image& image(const std::string& name) { return form.scene.ImageNamed(name); }
+
+    // Delivers `count` ticks of whichever timer runs (one runs at a time).
+    void Tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            Timer& t = form.Timer1.Enabled() ? form.Timer1 : form.Timer2;
+            clock.TickNext(t);
+        }
+    }
+};
+
+}  // namespace tarnivel::testing
