@@ -1,44 +1,38 @@
-// Seeded random sessions: clicks on both buttons, slider moves (jumps 0 -> 2 and 2 -> 0
-// included) and ticks, checking after every step what the program promises in every
-// state. The seed is printed on failure, so a failing session can be replayed.
+// Seeded random sessions, checking after every event what the program promises in every
+// state. The seed is in the failure message, so a failing session can be replayed.
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "support/invariants.h"
-#include "support/program.h"
+#include "random_session.h"
 
 namespace tarnivel {
 namespace {
 
-using testing::BrokenInvariant;
-using testing::Program;
-
-TEST(RandomSession, InvariantsHoldAfterEveryEvent) {
+TEST(RandomSession, PromisesHoldAfterEveryEvent) {
     for (unsigned seed : {1u, 2u, 3u, 20261215u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
-        Program p;
-        auto& f = p.form;
-        ASSERT_EQ(BrokenInvariant(f), "");
-        for (int event = 0; event < 20000; ++event) {
-            switch (random() % 6) {
-                case 0: f.Panel2.Click(); break;
-                case 1: f.Panel3.Click(); break;
-                case 2:
-                case 3: {
-                    ScrollBar& slider = f.ScrollBar1.Visible() ? f.ScrollBar1 : f.ScrollBar2;
-                    slider.SetPosition(static_cast<int>(random() % 3));
-                    break;
-                }
-                case 4: p.clock.Advance(random() % 500); break;
-                default:
-                    if (f.Timer1.Enabled() || f.Timer2.Enabled()) p.Tick(1 + static_cast<int>(random() % 200));
-            }
-            const std::string broken = BrokenInvariant(f);
-            ASSERT_EQ(broken, "") << "after event " << event;
+        RandomSession session(seed);
+        ASSERT_EQ(BrokenInvariant(session.Form()), "");
+        std::string last;
+        for (int event = 1; event <= 20000; ++event) {
+            last = session.Step();
+            ASSERT_EQ(BrokenInvariant(session.Form()), "") << "seed " << seed << ", event " << event << ": " << last;
         }
     }
+}
+
+TEST(RandomSession, TheCheckCatchesABrokenState) {
+    RandomSession session(1);
+    TForm1& f = session.Form();
+    f.Image30.SetVisible(true);
+    EXPECT_EQ(BrokenInvariant(f), "2 band diagrams shown");
+    f.Image30.SetVisible(false);
+    f.Carrier[17]->SetLeft(402);
+    EXPECT_EQ(BrokenInvariant(f), "hole Image9 at 402, 210");
+    f.Carrier[17]->SetLeft(403);
+    f.Image57.SetLeft(36);
+    EXPECT_EQ(BrokenInvariant(f), "dash Image57 at 36, 40");
+    f.Image57.SetLeft(35);
+    f.ScrollBar2.SetVisible(true);
+    EXPECT_EQ(BrokenInvariant(f), "ScrollBar2 is not hidden at 0");
 }
 
 }  // namespace
