@@ -2,7 +2,7 @@
 # Installs what building, running and testing Tarnivel needs on Debian 12, and nothing
 # that is already there. Runs apt-get as root (through sudo when not root).
 set -eu
-packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev valgrind
 fonts-liberation xvfb xauth xdotool"
 missing=""
 for p in $packages; do
