@@ -8,6 +8,11 @@
 // unpainted; inside one parent the elements are painted in layout order, and a panel,
 // with everything on it, lies over every picture of its parent; hidden elements, and
 // everything on a hidden panel, are not drawn.
+//
+// Speed: every pixel of the area is written about once. What a later panel fill or
+// opaque picture covers is cut out of the layers beneath before they are painted; an
+// opaque picture is copied row by row, a transparent one as the runs of its painted
+// pixels, worked out once per picture.
 #pragma once
 
 #include <vector>
@@ -21,24 +26,51 @@ namespace tarnivel {
 inline constexpr int kSceneWidth = 865;
 inline constexpr int kSceneHeight = 441;
 
+struct PictureRuns;
+
 class Compositor {
 public:
     explicit Compositor(const Scene& scene);
 
-    // Recomposes the part of the frame inside `area` (scene coordinates).
+    // Recomposes the part of the frame inside `area` (scene coordinates); no pixel
+    // outside it is written.
     void Compose(Rect area);
     void ComposeAll() { Compose({0, 0, kSceneWidth, kSceneHeight}); }
 
     const Raster& Frame() const { return frame_; }
 
 private:
+    // One thing to paint, in painting order: a panel's fill or a picture element.
+    struct Layer {
+        enum class Kind { Fill, Opaque, Transparent } kind;
+        Rect rect;                 // the scene pixels it paints at most, inside the area
+        Rgb color = kWhite;        // Fill
+        const Raster* picture = nullptr;
+        const PictureRuns* runs = nullptr;
+        int originX = 0;           // scene position of the picture's top-left pixel
+        int originY = 0;
+        bool Solid() const { return kind != Kind::Transparent; }
+    };
+
+    void Collect(const Element& panel, Rect clip);
+    void Paint(const Layer& layer, Rect piece);
+
     const Scene& scene_;
     Raster frame_;
+    const Element* root_ = nullptr;
+    std::vector<std::vector<const Element*>> pictures_;  // by element index, layout order
+    std::vector<std::vector<const Element*>> panels_;    // by element index, layout order
+    std::vector<bool> holdsControls_;                    // by element index
+    std::vector<Layer> layers_;
+    std::vector<Rect> pieces_;
+    std::vector<Rect> scratch_;
 };
 
 // The scene rectangles a set of changes makes stale: the old and the new place of each
 // element that moved, appeared or vanished (clipped to its parent), or its whole place
-// when only its look changed. Rectangles may overlap.
+// when only its look changed. Rectangles may overlap. A picture's place is the part of
+// its element its picture covers; elements hidden before and after, and elements on a
+// panel that is hidden now, add nothing.
 void StaleRects(const std::vector<ElementChange>& changes, std::vector<Rect>& out);
 
 }  // namespace tarnivel
