@@ -1,0 +1,18 @@
+// Where a control widget stands and whether it is shown, copied from its element.
+// Nothing is aligned or anchored: the widget keeps its element's Left and Top in its
+// parent panel whatever the window's size.
+#pragma once
+
+#include <QWidget>
+
+#include "scene/element.h"
+
+namespace tarnivel {
+
+// Moves and shows or hides `widget` like `element`; its size is the caller's business.
+// A control that is hidden gives up the keyboard focus to the window itself, so that no
+// other control takes it: after a switch of effect nothing has the focus until the user
+// presses Tab or clicks a control. A control that is shown takes no focus.
+void MirrorPlacement(const Element& element, QWidget& widget);
+
+}  // namespace tarnivel

@@ -1,0 +1,29 @@
+// A label of the control panel (Label1, Label2). It sizes itself to its one-line caption,
+// keeping its Left and Top, fills that rectangle with its colour and draws the caption
+// from its top-left corner in "Times New Roman" bold, 16 pixels.
+#pragma once
+
+#include <QLabel>
+
+#include "scene/element.h"
+
+namespace tarnivel {
+
+class LabelView : public QLabel {
+    Q_OBJECT
+public:
+    LabelView(const Label& label, QWidget* parent);
+
+    // Copies place, visibility and caption from the model.
+    void Mirror();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FitCaption();
+
+    const Label& label_;
+};
+
+}  // namespace tarnivel

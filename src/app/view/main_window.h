@@ -1,0 +1,63 @@
+// The window Form1 as a desktop window. It owns the model (TForm1), builds a widget for
+// every control of the stored layout, and translates: each click, slider move or timer
+// tick becomes one handler call, after which the changes the handler made are mirrored
+// into the widgets and the stale rectangles of the scene are composed and repainted.
+// The window never changes the model on its own.
+//
+// The scene sits in a scroll area with nothing aligned or anchored: a larger window
+// shows white beyond the scene, a smaller one shows scroll bars, and nothing moves.
+#pragma once
+
+#include <QScrollArea>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/form.h"
+#include "app/view/qt_timer_service.h"
+#include "scene/compositor.h"
+
+namespace tarnivel {
+
+class SceneView;
+class ScrollBarView;
+class PanelButton;
+
+class MainWindow : public QScrollArea {
+    Q_OBJECT
+public:
+    // Builds the model from the stored layout on `timers` (real QTimers when none is
+    // given), runs FormCreate once, and builds the widgets; the caller shows the window.
+    explicit MainWindow(std::unique_ptr<QtTimerService> timers = nullptr);
+    ~MainWindow() override;
+
+    TForm1& Form() { return form_; }
+    SceneView& SceneWidget() { return *sceneView_; }
+
+    // Runs one event (a handler call) and mirrors what it changed. A toolkit error (or
+    // any other exception) raised by the handler ends it; the error is shown in a modal
+    // box once the Qt event that caused it has been handled, and the program goes on
+    // with what the handler had changed.
+    void Dispatch(const std::function<void()>& event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void Mirror();
+    void ShowError(const QString& message);
+
+    std::unique_ptr<QtTimerService> timers_;
+    TForm1 form_;
+    Compositor compositor_;
+    SceneView* sceneView_;
+    std::vector<std::function<void()>> mirrors_;   // by element index; empty if composed
+    std::vector<ScrollBarView*> scrollBars_;
+    std::vector<PanelButton*> buttons_;
+    std::vector<ElementChange> changes_;
+    std::vector<Rect> stale_;
+};
+
+}  // namespace tarnivel

@@ -1,0 +1,64 @@
+// The panels that hold controls, as real widgets: the control panel (Panel1) and the two
+// effect buttons (Panel2, Panel3). Each is filled with its colour and framed by its outer
+// bevel of the stored width, raised (light top and left edges, dark bottom and right) or
+// lowered (the reverse); a button's caption is centred in it.
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include "scene/element.h"
+
+namespace tarnivel {
+
+// The look of a panel as last mirrored from the model.
+struct PanelLook {
+    TColor color;
+    Bevel bevel;
+    int bevelWidth;
+    friend bool operator==(const PanelLook&, const PanelLook&) = default;
+};
+
+class PanelView : public QWidget {
+    Q_OBJECT
+public:
+    PanelView(const Panel& panel, QWidget* parent);
+
+    // Copies place, visibility, colour and bevel from the model.
+    void Mirror();
+    const PanelLook& Look() const { return look_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Panel& panel_;
+    PanelLook look_;
+};
+
+// An effect button. A click is a left press on the panel and its release inside it; a
+// double click counts as one click, and a release outside is no click. The button takes
+// no keyboard focus. It reads as a toggle button to assistive technology: checked while
+// it is the selected (lowered) one; the checked state follows the model only.
+class PanelButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    PanelButton(const Panel& panel, QWidget* parent);
+
+    void Mirror();
+    const PanelLook& Look() const { return look_; }
+
+    // Forgets a press whose release will never come (a modal box opened meanwhile).
+    void CancelPress();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void nextCheckState() override;
+
+private:
+    const Panel& panel_;
+    PanelLook look_;
+};
+
+}  // namespace tarnivel
