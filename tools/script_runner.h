@@ -24,8 +24,9 @@
 namespace tarnivel {
 
 // Writes the window's client area, as the window shows it, to a PNG file. Returns an
-// empty string on success, else what went wrong.
-using FrameWriter = std::function<std::string(const TForm1& form, const std::string& path)>;
+// empty string on success, else what went wrong. The view it draws with drains the
+// model's change record, hence the mutable model.
+using FrameWriter = std::function<std::string(TForm1& form, const std::string& path)>;
 
 class ScriptRunner {
 public:

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "png_writer.h"
 #include "script_runner.h"
 
 int main(int argc, char* argv[]) {
@@ -11,7 +12,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: tarnivel-script [SCRIPT]\n";
         return 2;
     }
-    tarnivel::ScriptRunner runner(std::cout, std::cerr);
+    tarnivel::ScriptRunner runner(std::cout, std::cerr, tarnivel::MakePngWriter());
     if (argc == 2) {
         std::ifstream file(argv[1], std::ios::binary);
         if (!file) {

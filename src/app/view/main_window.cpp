@@ -1,6 +1,7 @@
 #include "app/view/main_window.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -45,9 +46,18 @@ bool HoldsControls(const Scene& scene, const Element& panel) {
 
 MainWindow::MainWindow(std::unique_ptr<QtTimerService> timers)
     : timers_(timers ? std::move(timers) : std::make_unique<QtTimerService>()),
-      form_(*timers_),
+      ownedForm_(std::make_unique<TForm1>(*timers_)),
+      form_(*ownedForm_),
       compositor_(form_.scene),
       sceneView_(nullptr) {
+    timers_->OnDue = [this](Timer& timer) { Dispatch([&timer] { timer.Tick(); }); };
+    form_.FormCreate();
+    Build();
+}
+
+MainWindow::MainWindow(TForm1& form) : form_(form), compositor_(form_.scene), sceneView_(nullptr) { Build(); }
+
+void MainWindow::Build() {
     const FormLayout& stored = StoredForm();
     setWindowTitle(QString::fromUtf8(stored.caption.data(), static_cast<qsizetype>(stored.caption.size())));
     setFrameShape(QFrame::NoFrame);
@@ -59,10 +69,7 @@ MainWindow::MainWindow(std::unique_ptr<QtTimerService> timers)
     viewport()->setPalette(formPalette);
     viewport()->setAutoFillBackground(true);
 
-    timers_->OnDue = [this](Timer& timer) { Dispatch([&timer] { timer.Tick(); }); };
-
-    form_.FormCreate();
-    form_.scene.TakeChanges(changes_);  // the widgets are built from the state after it
+    form_.scene.TakeChanges(changes_);  // the widgets are built from the state as it is now
     changes_.clear();
     compositor_.ComposeAll();
 
@@ -168,6 +175,14 @@ void MainWindow::Mirror() {
         compositor_.Compose(area);
         sceneView_->Refresh(area);
     }
+}
+
+QImage MainWindow::ClientImage() {
+    Mirror();
+    QImage image(sceneView_->size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    sceneView_->render(&image);
+    return image;
 }
 
 void MainWindow::ShowError(const QString& message) {

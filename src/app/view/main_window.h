@@ -8,6 +8,7 @@
 // shows white beyond the scene, a smaller one shows scroll bars, and nothing moves.
 #pragma once
 
+#include <QImage>
 #include <QScrollArea>
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
     // Builds the model from the stored layout on `timers` (real QTimers when none is
     // given), runs FormCreate once, and builds the widgets; the caller shows the window.
     explicit MainWindow(std::unique_ptr<QtTimerService> timers = nullptr);
+    // Shows a model that someone else owns and drives (the headless driver): no timers,
+    // no FormCreate; call Mirror() after changing the model.
+    explicit MainWindow(TForm1& form);
     ~MainWindow() override;
 
     TForm1& Form() { return form_; }
@@ -41,16 +45,24 @@ public:
     // with what the handler had changed.
     void Dispatch(const std::function<void()>& event);
 
+    // Brings the widgets and the scene up to date with the model.
+    void Mirror();
+
+    // The client area as the window shows it, one pixel per layout pixel, whatever the
+    // screen's scale.
+    QImage ClientImage();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Build();
     void BuildControls();
-    void Mirror();
     void ShowError(const QString& message);
 
     std::unique_ptr<QtTimerService> timers_;
-    TForm1 form_;
+    std::unique_ptr<TForm1> ownedForm_;
+    TForm1& form_;
     Compositor compositor_;
     SceneView* sceneView_;
     std::vector<std::function<void()>> mirrors_;   // by element index; empty if composed
