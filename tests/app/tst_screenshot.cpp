@@ -1,0 +1,117 @@
+// The running program on a real X server (Xvfb): what its window shows is, pixel for
+// pixel, what the driver's `png` writes for the same state, at start and after a click
+// on "elektroluminiscenční jev".
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QSize kClient(865, 441);
+
+QString Binary(const char* name) { return QStringLiteral(TARNIVEL_BIN_DIR "/") + QLatin1String(name); }
+
+QString Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    xdotool.waitForFinished(15000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+QImage DriverPicture(const QString& script, const QString& path) {
+    QProcess driver;
+    driver.start(Binary("tarnivel-script"), {});
+    driver.write((script + QStringLiteral("png ") + path + QLatin1Char('\n')).toUtf8());
+    driver.closeWriteChannel();
+    driver.waitForFinished(30000);
+    if (driver.exitCode() != 0) qWarning() << driver.readAllStandardError();
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the program's client area lies on the screen.
+QPoint ClientOrigin(const QString& window) {
+    QPoint origin;
+    for (const QString& line : Xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        if (line.startsWith("X=")) origin.setX(line.mid(2).toInt());
+        if (line.startsWith("Y=")) origin.setY(line.mid(2).toInt());
+    }
+    return origin;
+}
+
+QString Differences(const QImage& shown, const QImage& written) {
+    if (shown.size() != written.size()) return QStringLiteral("sizes differ");
+    int count = 0;
+    QRect box;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if ((shown.pixel(x, y) & 0xffffff) != (written.pixel(x, y) & 0xffffff)) {
+                ++count;
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (count == 0) return {};
+    return QStringLiteral("%1 pixels differ within (%2, %3) %4 x %5")
+        .arg(count).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+}
+
+}  // namespace
+
+class TestScreenshot : public QObject {
+    Q_OBJECT
+private slots:
+    void windowShowsWhatTheDriverWrites();
+};
+
+void TestScreenshot::windowShowsWhatTheDriverWrites() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
+    QTemporaryDir dir;
+    QProcess program;
+    program.start(Binary("tarnivel"), {});
+    QVERIFY(program.waitForStarted());
+    const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
+    QVERIFY2(!window.isEmpty(), "the window did not show");
+    QTest::qWait(1000);  // first paint
+
+    const QPoint origin = ClientOrigin(window);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const auto grab = [&] {
+        return screen->grabWindow(0, origin.x(), origin.y(), kClient.width(), kClient.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+
+    struct Step {
+        const char* name;
+        QString script;
+    };
+    const Step steps[] = {
+        {"start", QString()},
+        {"after a click on Panel3", QStringLiteral("click Panel3\n")},
+    };
+    for (const Step& step : steps) {
+        if (!step.script.isEmpty()) {
+            // The button "elektroluminiscenční jev" sits at (8, 376) in the client area.
+            const QPoint button = origin + QPoint(8 + 68, 376 + 12);
+            Xdotool({"mousemove", QString::number(button.x()), QString::number(button.y()), "click", "1"});
+            Xdotool({"mousemove", "0", "0"});
+            QTest::qWait(1000);
+        }
+        const QImage shown = grab();
+        const QImage written = DriverPicture(step.script, dir.filePath(QString("%1.png").arg(step.name)));
+        const QString differences = Differences(shown, written);
+        if (!differences.isEmpty()) shown.save(dir.filePath(QString("%1-shown.png").arg(step.name)));
+        dir.setAutoRemove(differences.isEmpty());
+        QVERIFY2(differences.isEmpty(), qPrintable(QString("%1: %2 (pictures kept in %3)")
+                                                       .arg(step.name, differences, dir.path())));
+    }
+    program.terminate();
+    program.waitForFinished(5000);
+}
+
+QTEST_MAIN(TestScreenshot)
+#include "tst_screenshot.moc"
