@@ -42,23 +42,23 @@ struct SeenBox {
 
 // Waits for a modal message box, notes what it shows, runs `whileOpen` and closes it
 // with its OK button `closeAfterMs` later.
+void PollForBox(SeenBox& seen, const std::function<void()>& whileOpen, int closeAfterMs) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+        QTimer::singleShot(10, [&seen, whileOpen, closeAfterMs] { PollForBox(seen, whileOpen, closeAfterMs); });
+        return;
+    }
+    seen.seen = true;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.buttons = box->buttons().size();
+    if (whileOpen) whileOpen();
+    QTimer::singleShot(closeAfterMs, box, [box] { box->button(QMessageBox::Ok)->click(); });
+}
+
 void CloseNextBox(SeenBox& seen, std::function<void()> whileOpen = {}, int closeAfterMs = 0) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [&seen, whileOpen, closeAfterMs, poll] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            QTimer::singleShot(10, *poll);
-            return;
-        }
-        seen.seen = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = box->buttons().size();
-        if (whileOpen) whileOpen();
-        QTimer::singleShot(closeAfterMs, box, [box] { box->button(QMessageBox::Ok)->click(); });
-    };
-    QTimer::singleShot(0, *poll);
+    QTimer::singleShot(0, [&seen, whileOpen, closeAfterMs] { PollForBox(seen, whileOpen, closeAfterMs); });
 }
 
 bool NoControlHasFocus() {
