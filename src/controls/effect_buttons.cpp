@@ -5,6 +5,22 @@
 #include "app/form.h"
 
 namespace tarnivel {
+namespace {
+
+void SetButtonLook(Panel& button, bool selected) {
+    button.SetBevelOuter(selected ? Bevel::Lowered : Bevel::Raised);
+    button.SetColor(selected ? TColor::clSilver : TColor::clBtnFace);
+}
+
+void ShowEquilibriumDiagram(TForm1& f) {
+    f.Image2.SetVisible(true);
+    f.Image11.SetVisible(false);
+    f.Image15.SetVisible(false);
+    f.Image30.SetVisible(false);
+    f.Image31.SetVisible(false);
+}
+
+}  // namespace
 
 void TForm1::Panel2Click() {
     if (Panel2.Color() != TColor::clBtnFace) return;
@@ -13,10 +29,8 @@ void TForm1::Panel2Click() {
     ScrollBar1.SetPosition(0);
     ScrollBar2.SetPosition(0);
 
-    Panel2.SetBevelOuter(Bevel::Lowered);
-    Panel2.SetColor(TColor::clSilver);
-    Panel3.SetBevelOuter(Bevel::Raised);
-    Panel3.SetColor(TColor::clBtnFace);
+    SetButtonLook(Panel2, true);
+    SetButtonLook(Panel3, false);
 
     Label1.SetVisible(true);
     ScrollBar1.SetVisible(true);
@@ -38,11 +52,7 @@ void TForm1::Panel2Click() {
     Image4.SetLeft(400);
     Image10.SetLeft(288);
 
-    Image2.SetVisible(true);
-    Image11.SetVisible(false);
-    Image15.SetVisible(false);
-    Image30.SetVisible(false);
-    Image31.SetVisible(false);
+    ShowEquilibriumDiagram(*this);
     ResetCarriers();
 }
 
@@ -53,10 +63,8 @@ void TForm1::Panel3Click() {
     ScrollBar2.SetPosition(0);
     ScrollBar1.SetPosition(0);
 
-    Panel2.SetBevelOuter(Bevel::Raised);
-    Panel2.SetColor(TColor::clBtnFace);
-    Panel3.SetBevelOuter(Bevel::Lowered);
-    Panel3.SetColor(TColor::clSilver);
+    SetButtonLook(Panel2, false);
+    SetButtonLook(Panel3, true);
 
     Label1.SetVisible(false);
     ScrollBar1.SetVisible(false);
@@ -71,11 +79,7 @@ void TForm1::Panel3Click() {
     Image4.SetVisible(false);
     Image10.SetVisible(false);
 
-    Image2.SetVisible(true);
-    Image11.SetVisible(false);
-    Image15.SetVisible(false);
-    Image30.SetVisible(false);
-    Image31.SetVisible(false);
+    ShowEquilibriumDiagram(*this);
     ResetCarriers();
 }
 

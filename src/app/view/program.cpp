@@ -6,7 +6,35 @@
 
 #include <exception>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace tarnivel {
+namespace {
+
+// Shows the window in the state its start asked for: a shortcut or a launcher on Windows
+// can ask for a maximized or minimized start; elsewhere no launcher passes such a
+// request, and the window starts in its normal state at its stored place.
+void ShowAsRequested(QWidget& window) {
+#ifdef _WIN32
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    GetStartupInfoW(&startup);
+    if (startup.dwFlags & STARTF_USESHOWWINDOW) {
+        switch (startup.wShowWindow) {
+            case SW_SHOWMAXIMIZED: window.showMaximized(); return;
+            case SW_SHOWMINIMIZED:
+            case SW_SHOWMINNOACTIVE:
+            case SW_MINIMIZE: window.showMinimized(); return;
+            default: break;
+        }
+    }
+#endif
+    window.show();
+}
+
+}  // namespace
 
 void PrepareApplication() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -32,7 +60,7 @@ int RunProgram(const WindowFactory& makeWindow) {
         box.exec();
         return 1;
     }
-    window->show();
+    ShowAsRequested(*window);
     return QApplication::exec();
 }
 
