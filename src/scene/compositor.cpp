@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <mutex>
 
 namespace tarnivel {
 
@@ -40,12 +41,14 @@ PictureRuns MakeRuns(const Raster& picture) {
 }
 
 const PictureRuns& RunsOf(PictureId id) {
-    static const auto table = [] {
-        std::array<PictureRuns, kPictureCount + 1> t;
-        for (int i = 1; i <= kPictureCount; ++i) t[i] = MakeRuns(PictureRaster(static_cast<PictureId>(i)));
-        return t;
-    }();
-    return table[static_cast<std::size_t>(id)];
+    struct Slot {
+        std::once_flag made;
+        PictureRuns runs;
+    };
+    static std::array<Slot, kPictureCount + 1> slots;
+    Slot& slot = slots[static_cast<std::size_t>(id)];
+    std::call_once(slot.made, [&] { slot.runs = MakeRuns(PictureRaster(id)); });
+    return slot.runs;
 }
 
 // The part of an element its picture covers, in the element's parent: a picture smaller

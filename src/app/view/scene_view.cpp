@@ -28,7 +28,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Whole-number scale, no smoothing: every scene pixel becomes an even block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& r : event->region()) painter.drawImage(r, image_, r);
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
 }
 
 }  // namespace tarnivel

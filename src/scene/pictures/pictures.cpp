@@ -1,6 +1,7 @@
-// The table of the fifteen pictures: every picture is painted once, on first use, and
+// The table of the fifteen pictures: each picture is painted once, on its first use, and
 // kept until the program ends, so PictureRaster is a lookup after that.
 #include <array>
+#include <mutex>
 #include <stdexcept>
 
 #include "scene/pictures/painting.h"
@@ -49,23 +50,22 @@ Raster Paint(PictureId id) {
     throw std::logic_error("no picture for PictureId::None");
 }
 
-using Table = std::array<Raster, kPictureCount + 1>;
-
-const Table& Pictures() {
-    static const Table table = [] {
-        Table t;
-        for (int i = 1; i <= kPictureCount; ++i) t[i] = Paint(static_cast<PictureId>(i));
-        return t;
-    }();
-    return table;
-}
+// One slot per picture, painted the first time it is asked for: a picture that is never
+// shown (a band diagram of a state nobody sets) costs nothing.
+struct Slot {
+    std::once_flag painted;
+    Raster raster;
+};
 
 }  // namespace
 
 const Raster& PictureRaster(PictureId id) {
+    static std::array<Slot, kPictureCount + 1> slots;
     const int i = static_cast<int>(id);
     if (i < 1 || i > kPictureCount) throw std::logic_error("no picture for PictureId::None");
-    return Pictures()[static_cast<std::size_t>(i)];
+    Slot& slot = slots[static_cast<std::size_t>(i)];
+    std::call_once(slot.painted, [&] { slot.raster = Paint(id); });
+    return slot.raster;
 }
 
 }  // namespace tarnivel
