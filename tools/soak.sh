@@ -3,10 +3,10 @@
 # while xdotool plays a random user (clicks on both effect buttons, keys, slider drags,
 # window resizes), and samples the process's resident set size once a second.
 #
-# Fails (status 1) when the program dies, when a second top-level window of it appears
-# (an error box), or when the resident set grows: the median of the last third of the
-# samples after warm-up against the median of the first third, more than 10 % and more
-# than 2 MiB. Status 2: it could not be set up.
+# Before sampling, a fixed tour shows every state once. Fails (status 1) when the program
+# dies, when a second top-level window of it appears (an error box), or when the resident
+# set grows: the median of the last third of the samples after warm-up against the median
+# of the first third, more than 10 % and more than 2 MiB. Status 2: it could not be set up.
 #
 # Usage: tools/soak.sh [DURATION_SECONDS] (default 20)
 # Environment: TARNIVEL_BIN (default build/bin/tarnivel), SOAK_SEED (default random),
@@ -55,6 +55,14 @@ for _ in $(seq 100); do
 done
 [ -n "$win" ] || { echo "soak: the window did not appear" >&2; cat "$work/app.log" >&2; exit 2; }
 xdotool windowfocus --sync "$win" 2>/dev/null
+
+# A first tour through every state (both effects at levels 1 and 2, so every band diagram
+# and circuit), before any sample: each picture is made the first time it is shown, and
+# that one-off growth is not what the soak looks for.
+arrow_right=(mousemove --window "$win" $((168 + 89 - 6)) $((408 + 8)) click 1 sleep 0.3)
+xdotool mousemove --window "$win" 70 388 click 1 sleep 0.3 "${arrow_right[@]}" "${arrow_right[@]}" \
+        mousemove --window "$win" 70 348 click 1 sleep 0.3 "${arrow_right[@]}" "${arrow_right[@]}" 2>/dev/null
+sleep 1
 
 # Once a second: the sample number and VmRSS in KiB.
 (

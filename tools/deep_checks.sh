@@ -1,9 +1,10 @@
 #!/bin/sh
 # The checks that go beyond the plain test run: the whole test suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any finding fails), a seeded random
-# session of tens of thousands of events under the same sanitizers, and valgrind over a
-# long driver session (nothing may be lost). Run from the repository's top folder after
-# tools/setup.sh; builds in build-sanitize.
+# session of tens of thousands of events under the same sanitizers, valgrind over a long
+# driver session (nothing may be lost), and a short soak of the real window under Xvfb
+# (no crash, no error box, flat memory). Run from the repository's top folder after
+# tools/setup.sh and a build in ./build; builds in build-sanitize.
 set -eu
 build=build-sanitize
 cmake -S . -B "$build" -DTARNIVEL_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -15,4 +16,5 @@ ctest --test-dir "$build" --output-on-failure
 "$build/bin/tarnivel-random" 40000 20261215
 valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
   --error-exitcode=1 --quiet build/bin/tarnivel-script tests/tools/long_session.script >/dev/null
-echo "sanitizers, random session and leak check: clean"
+SOAK_SEED=2024 tools/soak.sh 20
+echo "sanitizers, random session, leak check and soak: clean"
