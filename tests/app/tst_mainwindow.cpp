@@ -15,6 +15,8 @@
 #include "app/view/scene_view.h"
 #include "app/view/scroll_bar_view.h"
 
+#include "paint_recorder.h"
+
 using namespace tarnivel;
 
 namespace {
@@ -403,13 +405,7 @@ void TestMainWindow::repaintsOnlyWhatChanged() {
     SceneView* scene = &window_->SceneWidget();
     QTest::qWait(50);
 
-    struct PaintRecorder : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-    } recorder;
+    PaintRecorder recorder;
     scene->installEventFilter(&recorder);
 
     Image& electron = window_->Form().Image12;   // 538, 182, 17 x 17

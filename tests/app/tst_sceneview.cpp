@@ -10,6 +10,8 @@
 #include "app/view/program.h"
 #include "app/view/scene_view.h"
 
+#include "paint_recorder.h"
+
 using namespace tarnivel;
 
 namespace {
@@ -86,13 +88,7 @@ void TestSceneView::refreshRepaintsOnlyItsRectangle() {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTest::qWait(20);
 
-    struct PaintRecorder : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-            return false;
-        }
-    } recorder;
+    PaintRecorder recorder;
     view.installEventFilter(&recorder);
 
     frame = Raster(kSceneWidth, kSceneHeight, 0x123456);   // the whole frame changes ...

@@ -1,0 +1,15 @@
+// Collects the region a widget is asked to repaint, from its paint events.
+#pragma once
+
+#include <QEvent>
+#include <QObject>
+#include <QPaintEvent>
+#include <QRegion>
+
+struct PaintRecorder : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
