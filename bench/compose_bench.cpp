@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form.h"
+#include "model/form.h"
 #include "scene/compositor.h"
 #include "scene/scene.h"
 #include "scene/timer.h"

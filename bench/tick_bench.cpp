@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/form.h"
+#include "model/form.h"
 #include "scene/virtual_clock.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iostream>
 
-#include "app/form.h"
+#include "model/form.h"
 #include "scene/virtual_clock.h"
 
 int main(int argc, char* argv[]) {

@@ -21,8 +21,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/view/main_window.h"
-#include "app/view/program.h"
+#include "desktop/main_window.h"
+#include "desktop/program.h"
 
 namespace {
 

@@ -15,6 +15,6 @@ export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0"
 ctest --test-dir "$build" --output-on-failure
 "$build/bin/tarnivel-random" 40000 20261215
 valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
-  --error-exitcode=1 --quiet build/bin/tarnivel-script tests/tools/long_session.script >/dev/null
+  --error-exitcode=1 --quiet build/bin/tarnivel-script tests/driver/long_session.script >/dev/null
 SOAK_SEED=2024 tools/soak.sh 20
 echo "sanitizers, random session, leak check and soak: clean"

@@ -113,7 +113,7 @@ std::string RandomSession::Step() {
             return "wait " + std::to_string(ms);
         }
         default: {
-            Timer* running = form_.Timer1.Enabled() ? &form_.Timer1 : form_.Timer2.Enabled() ? &form_.Timer2 : nullptr;
+            Timer* running = form_.RunningTimer();
             if (running == nullptr) return "# no timer runs";
             const int count = 1 + pick(pick(4) == 0 ? 400 : 20);
             for (int i = 0; i < count; ++i) clock_.TickNext(*running);

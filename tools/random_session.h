@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "app/form.h"
+#include "model/form.h"
 #include "scene/virtual_clock.h"
 
 namespace tarnivel {

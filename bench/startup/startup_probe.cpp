@@ -2,9 +2,9 @@
 // its first frame. Compared with bare_window_probe by bench/run_all.sh.
 #include <QApplication>
 
-#include "app/view/main_window.h"
-#include "app/view/program.h"
-#include "app/view/scene_view.h"
+#include "desktop/main_window.h"
+#include "desktop/program.h"
+#include "desktop/scene_view.h"
 #include "first_frame.h"
 
 int main(int argc, char* argv[]) {

@@ -97,6 +97,7 @@ Compositor::Compositor(const Scene& scene) : scene_(scene), frame_(kSceneWidth, 
     pictures_.resize(elements.size());
     panels_.resize(elements.size());
     holdsControls_.assign(elements.size(), false);
+    for (const Element* e : elements) holdsControls_[static_cast<std::size_t>(e->Index())] = scene_.HoldsControls(*e);
     for (const Element* e : elements) {
         const Element* parent = e->Parent();
         if (parent == nullptr) {
@@ -108,7 +109,7 @@ Compositor::Compositor(const Scene& scene) : scene_(scene), frame_(kSceneWidth, 
             case ElementKind::Picture: pictures_[p].push_back(e); break;
             case ElementKind::Panel: panels_[p].push_back(e); break;
             case ElementKind::Label:
-            case ElementKind::Slider: holdsControls_[p] = true; break;
+            case ElementKind::Slider: break;
         }
     }
     layers_.reserve(elements.size());

@@ -94,4 +94,19 @@ std::vector<ElementChange> Scene::TakeChanges() {
     return out;
 }
 
+bool Scene::HoldsControls(const Element& panel) const {
+    for (const Element* e : order_) {
+        if (e->Parent() != &panel) continue;
+        switch (e->Kind()) {
+            case ElementKind::Label:
+            case ElementKind::Slider: return true;
+            case ElementKind::Panel:
+                if (!static_cast<const Panel*>(e)->Caption().empty()) return true;
+                break;
+            case ElementKind::Picture: break;
+        }
+    }
+    return false;
+}
+
 }  // namespace tarnivel

@@ -36,6 +36,11 @@ public:
     Label& LabelNamed(std::string_view name) const;
     ScrollBar& ScrollBarNamed(std::string_view name) const;
 
+    // Whether a panel holds controls: a label, a slider or a button (a panel with a
+    // caption) lies on it. The compositor paints such a panel's fill only; the front end
+    // puts its own controls over it.
+    bool HoldsControls(const Element& panel) const;
+
     // The offset of an element's parent client area in scene coordinates.
     static Rect InScene(const Element& element, Rect boundsInParent);
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/form.h"
+#include "model/form.h"
 #include "scene/pictures/raster.h"
 #include "scene/timer.h"
 

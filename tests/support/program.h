@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/form.h"
+#include "model/form.h"
 #include "scene/virtual_clock.h"
 
 namespace tarnivel::testing {
@@ -20,8 +20,7 @@ struct Program {
     // Delivers `count` ticks of whichever timer runs (one runs at a time).
     void Tick(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            Timer& t = form.Timer1.Enabled() ? form.Timer1 : form.Timer2;
-            clock.TickNext(t);
+            if (Timer* t = form.RunningTimer()) clock.TickNext(*t);
         }
     }
 };

@@ -1,0 +1,59 @@
+#include "desktop/label_view.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+#include "desktop/element_placement.h"
+#include "desktop/palette_colors.h"
+
+namespace tarnivel {
+namespace {
+
+QFont LabelFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
+// The text cell in whole pixels: the ascent and descent are each rounded up, as a
+// Windows text cell is, so that the 16-pixel Times cell is 19 pixels tall.
+int CellAscent(const QFont& font) { return static_cast<int>(std::ceil(QFontMetricsF(font).ascent())); }
+int CellHeight(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
+}
+
+}  // namespace
+
+LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), label_(label) {
+    setObjectName(QString::fromStdString(label.Name()));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setTextFormat(Qt::PlainText);
+    setFont(LabelFont());
+    setText(QString::fromStdString(label_.Caption()));
+    FitCaption();
+    MirrorPlacement(label_, *this);
+}
+
+void LabelView::Mirror() {
+    MirrorPlacement(label_, *this);
+    const QString caption = QString::fromStdString(label_.Caption());
+    if (caption == text()) return;
+    setText(caption);
+    FitCaption();
+}
+
+void LabelView::FitCaption() { resize(fontMetrics().horizontalAdvance(text()), CellHeight(font())); }
+
+void LabelView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(label_.Color(), palette()));
+    painter.setPen(ToQColor(TColor::clWindowText, palette()));
+    painter.drawText(QPointF(0, CellAscent(font())), text());
+}
+
+}  // namespace tarnivel

@@ -1,0 +1,158 @@
+#include "desktop/panel_view.h"
+
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+#include "desktop/element_placement.h"
+#include "desktop/palette_colors.h"
+
+namespace tarnivel {
+namespace {
+
+PanelLook LookOf(const Panel& panel) { return {panel.Color(), panel.BevelOuter(), panel.BevelWidth()}; }
+
+// Fill, bevel and caption. Every edge is a one-pixel run of whole logical pixels, so the
+// bevel stays sharp at any whole-number scale. Of each ring the top row (but its last
+// pixel) and the left column (but its last pixel) take the top-left colour, the right
+// column and the bottom row the bottom-right colour.
+void PaintPanel(QPainter& painter, QRect area, const PanelLook& look, const QString& caption,
+                const QPalette& palette) {
+    painter.fillRect(area, ToQColor(look.color, palette));
+    if (look.bevel != Bevel::None) {
+        const QColor light = palette.color(QPalette::Light);
+        const QColor dark = palette.color(QPalette::Dark);
+        const QColor& topLeft = look.bevel == Bevel::Raised ? light : dark;
+        const QColor& bottomRight = look.bevel == Bevel::Raised ? dark : light;
+        QRect ring = area;
+        for (int i = 0; i < look.bevelWidth && ring.width() > 1 && ring.height() > 1; ++i) {
+            painter.fillRect(QRect(ring.left(), ring.top(), ring.width() - 1, 1), topLeft);
+            painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height() - 1), topLeft);
+            painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), bottomRight);
+            painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), bottomRight);
+            ring.adjust(1, 1, -1, -1);
+        }
+        area = ring;
+    }
+    if (!caption.isEmpty()) {
+        painter.setPen(ToQColor(TColor::clWindowText, palette));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+}
+
+// "Times New Roman" bold, 11 pixels: pixels, not points, so the captions keep their size
+// in the 96-dpi layout on every screen. Where the font is missing fontconfig picks its
+// metric twin (Liberation Serif).
+QFont CaptionFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+// To assistive technology an effect button is a toggle button: a button with the
+// caption as its name, checked while its effect is on show, pressed by a click. (Qt's
+// own interface would call a checkable button a check box.)
+class PanelButtonAccessible : public QAccessibleWidget {
+public:
+    explicit PanelButtonAccessible(PanelButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return Button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Button()->isChecked();
+        s.pressed = Button()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) Button()->click();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    PanelButton* Button() const { return static_cast<PanelButton*>(widget()); }
+};
+
+QAccessibleInterface* PanelButtonAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(PanelButton::staticMetaObject.className()) && object->isWidgetType()) {
+        return new PanelButtonAccessible(static_cast<PanelButton*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+PanelView::PanelView(const Panel& panel, QWidget* parent)
+    : QWidget(parent), panel_(panel), look_(LookOf(panel)) {
+    setObjectName(QString::fromStdString(panel.Name()));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    resize(panel.Width(), panel.Height());
+    MirrorPlacement(panel_, *this);
+}
+
+void PanelView::Mirror() {
+    MirrorPlacement(panel_, *this);
+    const PanelLook look = LookOf(panel_);
+    if (look == look_) return;
+    look_ = look;
+    update();
+}
+
+void PanelView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintPanel(painter, rect(), look_, QString(), palette());
+}
+
+PanelButton::PanelButton(const Panel& panel, QWidget* parent)
+    : QAbstractButton(parent), panel_(panel), look_(LookOf(panel)) {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(PanelButtonAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
+    setObjectName(QString::fromStdString(panel.Name()));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(CaptionFont());
+    setText(QString::fromStdString(panel.Caption()));
+    setCheckable(true);
+    setChecked(look_.bevel == Bevel::Lowered);
+    resize(panel.Width(), panel.Height());
+    MirrorPlacement(panel_, *this);
+}
+
+void PanelButton::Mirror() {
+    MirrorPlacement(panel_, *this);
+    const PanelLook look = LookOf(panel_);
+    if (look == look_) return;
+    look_ = look;
+    {
+        const QSignalBlocker blocker(this);
+        setChecked(look_.bevel == Bevel::Lowered);
+    }
+    update();
+}
+
+void PanelButton::CancelPress() { setDown(false); }
+
+void PanelButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintPanel(painter, rect(), look_, text(), palette());
+}
+
+// The second press of a double click: QWidget would treat it as a press, which would
+// make a second click on its release.
+void PanelButton::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+// Only the model decides which effect is selected.
+void PanelButton::nextCheckState() {}
+
+}  // namespace tarnivel

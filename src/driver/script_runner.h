@@ -1,0 +1,71 @@
+// The headless driver's interpreter: reads script lines and acts as a user would on the
+// program's start state, with a virtual clock in place of the wall clock.
+//
+//   click Panel2 | click Panel3     a left click on an effect button
+//   slide ScrollBar1 N              the user moves a shown slider to N (0..2)
+//   tick [N]                        N ticks (default 1) of the running timer
+//   wait MS                         MS milliseconds of virtual time pass
+//   png FILE                        the window's client area as a PNG
+//   state                           the state block
+//
+// Blank lines and lines starting with '#' are skipped. A bad line stops the script with
+// "line N: <what is wrong>" on the error stream and status 2; what came before it has
+// been carried out and printed.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "model/dispatcher.h"
+#include "model/form.h"
+#include "scene/virtual_clock.h"
+
+namespace tarnivel {
+
+// Writes the window's client area, as the window shows it, to a PNG file. Returns an
+// empty string on success, else what went wrong. The view it draws with drains the
+// model's change record, hence the mutable model.
+using FrameWriter = std::function<std::string(TForm1& form, const std::string& path)>;
+
+class ScriptRunner {
+public:
+    static constexpr int kOk = 0;
+    static constexpr int kBadLine = 2;
+    static constexpr int kMaxTicks = 1'000'000;
+    static constexpr std::int64_t kMaxWaitMs = 86'400'000;  // one day of virtual time
+
+    ScriptRunner(std::ostream& out, std::ostream& err, FrameWriter frames = {});
+
+    // Runs every line of `in`; returns kOk at the end of input or kBadLine.
+    int Run(std::istream& in);
+
+    // Runs one line; on a bad line returns false and sets Error().
+    bool RunLine(std::string_view line);
+    const std::string& Error() const { return error_; }
+
+    void PrintState(std::ostream& out) const;
+
+    TForm1& Form() { return form_; }
+    VirtualClock& Clock() { return clock_; }
+
+private:
+    bool Fail(std::string message);
+    bool Click(std::string_view name);
+    bool Slide(std::string_view name, std::string_view value);
+    bool Tick(std::string_view count);
+    bool Wait(std::string_view ms);
+    bool Png(std::string_view path);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    FrameWriter frames_;
+    VirtualClock clock_;
+    TForm1 form_;
+    // A toolkit error inside a handler is printed as "error: ..." and the script goes on.
+    Dispatcher dispatcher_;
+    std::string error_;
+};
+
+}  // namespace tarnivel

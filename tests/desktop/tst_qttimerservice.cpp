@@ -1,0 +1,89 @@
+// QtTimerService: model timers on real QTimers. Times are loose (tens of milliseconds)
+// so that a busy machine does not fail them; what they check is which period a tick
+// belongs to.
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include "desktop/qt_timer_service.h"
+
+using namespace tarnivel;
+
+class TestQtTimerService : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstTickOneFullIntervalAfterStart();
+    void newIntervalStartsThePeriodAfresh();
+    void stoppedTimerDoesNotTick();
+    void refusedStartIsAToolkitError();
+
+private:
+    std::unique_ptr<QtTimerService> service_;
+    std::unique_ptr<Timer> timer_;
+    int ticks_ = 0;
+};
+
+void TestQtTimerService::init() {
+    timer_.reset();
+    service_ = std::make_unique<QtTimerService>();
+    service_->OnDue = [](Timer& timer) { timer.Tick(); };
+    timer_ = std::make_unique<Timer>("Timer", false, 200, *service_);
+    ticks_ = 0;
+    timer_->OnTimer = [this] { ++ticks_; };
+}
+
+void TestQtTimerService::firstTickOneFullIntervalAfterStart() {
+    timer_->SetEnabled(true);
+    const QTimer* qtimer = service_->QtTimer(*timer_);
+    QVERIFY(qtimer && qtimer->isActive());
+    QCOMPARE(qtimer->timerType(), Qt::PreciseTimer);
+    QCOMPARE(qtimer->interval(), 200);
+    QTest::qWait(120);
+    QCOMPARE(ticks_, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks_, 1, 300);
+}
+
+// 150 ms into a 200 ms period the interval becomes 150: the next tick comes 150 ms after
+// the change (at 300 ms), not at the end of the old period (200 ms).
+void TestQtTimerService::newIntervalStartsThePeriodAfresh() {
+    timer_->SetEnabled(true);
+    QTest::qWait(150);
+    QCOMPARE(ticks_, 0);
+    timer_->SetInterval(150);
+    QCOMPARE(service_->QtTimer(*timer_)->interval(), 150);
+    QTest::qWait(90);   // past the end of the old period
+    QCOMPARE(ticks_, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks_, 1, 300);
+}
+
+void TestQtTimerService::stoppedTimerDoesNotTick() {
+    timer_->SetInterval(20);
+    timer_->SetEnabled(true);
+    QTRY_VERIFY(ticks_ >= 1);
+    timer_->SetEnabled(false);
+    QVERIFY(!service_->QtTimer(*timer_)->isActive());
+    const int ticks = ticks_;
+    QTest::qWait(100);
+    QCOMPARE(ticks_, ticks);
+}
+
+// A service that refuses, as when the system has no timer to give: enabling throws the
+// toolkit error and the timer stays off, so that a later attempt tries again.
+void TestQtTimerService::refusedStartIsAToolkitError() {
+    struct Refusing : QtTimerService {
+        bool refuse = true;
+        bool Start(Timer& timer) override { return !refuse && QtTimerService::Start(timer); }
+    } refusing;
+    refusing.OnDue = [](Timer& timer) { timer.Tick(); };
+    Timer timer("Timer", false, 20, refusing);
+    QVERIFY_THROWS_EXCEPTION(ToolkitError, timer.SetEnabled(true));
+    QVERIFY(!timer.Enabled());
+    refusing.refuse = false;
+    timer.SetEnabled(true);
+    QVERIFY(timer.Enabled());
+    QVERIFY(refusing.QtTimer(timer)->isActive());
+}
+
+QTEST_MAIN(TestQtTimerService)
+#include "tst_qttimerservice.moc"

@@ -1,0 +1,78 @@
+// The driver's pictures: `png` writes the client area as the window shows it, 865 x 441
+// whatever the screen, with the scene exactly as composed; a file that cannot be
+// written is a bad line.
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+#include "driver/png_writer.h"
+#include "scene/compositor.h"
+
+using namespace tarnivel;
+
+class TestPngWriter : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheClientAreaWithTheComposedScene_data();
+    void writesTheClientAreaWithTheComposedScene();
+    void anUnwritableFileIsABadLine();
+};
+
+void TestPngWriter::writesTheClientAreaWithTheComposedScene_data() {
+    QTest::addColumn<QString>("script");
+    QTest::newRow("start") << "";
+    QTest::newRow("strong light") << "slide ScrollBar1 1\nslide ScrollBar1 2\ntick 250\n";
+    QTest::newRow("1.9 V") << "click Panel3\nslide ScrollBar2 1\nslide ScrollBar2 2\ntick 90\n";
+}
+
+void TestPngWriter::writesTheClientAreaWithTheComposedScene() {
+    QFETCH(QString, script);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("frame.png");
+    std::istringstream in(script.toStdString() + "png " + path.toStdString() + "\n");
+    std::ostringstream out, err;
+    ScriptRunner runner(out, err, MakePngWriter());
+    QCOMPARE(runner.Run(in), ScriptRunner::kOk);
+    QCOMPARE(QString::fromStdString(err.str()), QString());
+
+    // An 8-bit RGB PNG: bit depth and colour type stand in the header chunk.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(26);
+    QCOMPARE(header.mid(12, 4), QByteArray("IHDR"));
+    QCOMPARE(int(header[24]), 8);
+    QCOMPARE(int(header[25]), 2);
+
+    QImage picture(path);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.size(), QSize(865, 441));
+
+    // Everything but the control panel's widgets is the composed scene, pixel for pixel.
+    Compositor compositor(runner.Form().scene);
+    compositor.ComposeAll();
+    const Raster& frame = compositor.Frame();
+    const Element& controls = runner.Form().Panel1;
+    const Rect panel = Scene::InScene(controls, controls.Bounds());
+    int differing = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            if (panel.Contains(x, y)) continue;
+            differing += (picture.pixel(x, y) & 0xffffff) != frame.At(x, y);
+        }
+    }
+    QCOMPARE(differing, 0);
+}
+
+void TestPngWriter::anUnwritableFileIsABadLine() {
+    std::istringstream in("state\npng /nonexistent-folder/frame.png\nstate\n");
+    std::ostringstream out, err;
+    ScriptRunner runner(out, err, MakePngWriter());
+    QCOMPARE(runner.Run(in), ScriptRunner::kBadLine);
+    QVERIFY2(err.str().rfind("line 2: png: cannot write /nonexistent-folder/frame.png", 0) == 0, err.str().c_str());
+}
+
+QTEST_GUILESS_MAIN(TestPngWriter)
+#include "tst_pngwriter.moc"

@@ -1,0 +1,25 @@
+# The include graph runs one way: scene <- model <- front ends. Fails when a file of the
+# scene includes the model or a front end, or a file of the model includes a front end,
+# or either includes Qt.
+# Usage: cmake -DSOURCE_DIR=<repo>/src -P layering_check.cmake
+set(floors "scene;model")
+set(forbidden_scene "model/|desktop/|driver/|web/|<Q[A-Za-z]*>|<Qt")
+set(forbidden_model "desktop/|driver/|web/|<Q[A-Za-z]*>|<Qt")
+set(broken "")
+foreach(floor IN LISTS floors)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${floor}/*.h" "${SOURCE_DIR}/${floor}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS includes)
+      if(line MATCHES "${forbidden_${floor}}")
+        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+        list(APPEND broken "${shown}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(broken)
+  list(JOIN broken "\n  " text)
+  message(FATAL_ERROR "includes against the floors:\n  ${text}")
+endif()
+message(STATUS "scene and model include neither Qt nor a front end")
