@@ -6,21 +6,21 @@
 namespace tarnivel {
 
 SceneView::SceneView(const Raster& frame, QWidget* parent)
-    : QWidget(parent), frame_(frame), image_(frame.width, frame.height, QImage::Format_RGB32) {
+    : QWidget(parent),
+      frame_(frame),
+      // The frame's pixels are 0xffRRGGBB words, which is what Format_RGB32 holds and what
+      // the backing store takes without conversion.
+      image_(reinterpret_cast<const uchar*>(frame.pixels.data()), frame.width, frame.height,
+             static_cast<qsizetype>(frame.width) * sizeof(Rgb), QImage::Format_RGB32) {
     setObjectName(QStringLiteral("Panel6"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(frame.width, frame.height);
-    RefreshAll();
 }
 
 void SceneView::Refresh(Rect area) {
     area = area.Intersected({0, 0, frame_.width, frame_.height});
     if (area.Empty()) return;
-    for (int y = area.top; y < area.Bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-        for (int x = area.left; x < area.Right(); ++x) line[x] = 0xff000000u | frame_.At(x, y);
-    }
     update(area.left, area.top, area.width, area.height);
 }
 

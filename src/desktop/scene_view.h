@@ -1,6 +1,6 @@
-// The scene panel (Panel6): shows the compositor's frame pixel for pixel, and is the
-// parent of the widgets of the control panel. Only the rectangles the window refreshes
-// are copied and repainted.
+// The scene panel (Panel6): shows the compositor's frame pixel for pixel, straight from
+// the frame's own pixels (no copy), and is the parent of the widgets of the control
+// panel. Only the rectangles the window refreshes are repainted.
 //
 // On a high-density screen the application scales by a whole number (see program.h),
 // and each scene pixel becomes an n x n block of screen pixels, taken nearest-neighbour
@@ -18,15 +18,16 @@ namespace tarnivel {
 class SceneView : public QWidget {
     Q_OBJECT
 public:
-    // `frame` is the frame to show; it must outlive the view.
+    // `frame` is the frame to show; it must outlive the view and keep its pixel buffer
+    // (change its pixels, never its size).
     SceneView(const Raster& frame, QWidget* parent = nullptr);
 
-    // Takes the pixels of `area` (scene coordinates) from the frame and repaints them.
+    // Repaints `area` (scene coordinates) from the frame.
     void Refresh(Rect area);
     void RefreshAll() { Refresh({0, 0, frame_.width, frame_.height}); }
 
-    // The scene as shown, one pixel per scene pixel.
-    const QImage& Image() const { return image_; }
+    // A copy of the frame as the view shows it, one pixel per scene pixel.
+    QImage Image() const { return image_.copy(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -121,7 +121,7 @@ void Compositor::Collect(const Element& panelElement, Rect clip) {
     clip = clip.Intersected(panelRect);
     if (clip.Empty()) return;
     const auto& panel = static_cast<const Panel&>(panelElement);
-    layers_.push_back({Layer::Kind::Fill, clip, ColorRgb(panel.Color())});
+    layers_.push_back({Layer::Kind::Fill, clip, ColorRgb(panel.Color()) | kOpaque});
 
     const auto index = static_cast<std::size_t>(panel.Index());
     // The controls are the view's widgets, drawn over this panel's fill.

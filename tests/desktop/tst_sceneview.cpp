@@ -91,20 +91,25 @@ void TestSceneView::refreshRepaintsOnlyItsRectangle() {
     PaintRecorder recorder;
     view.installEventFilter(&recorder);
 
-    frame = Raster(kSceneWidth, kSceneHeight, 0x123456);   // the whole frame changes ...
+    // The whole frame changes in place (the view shows the frame's own pixels) ...
+    std::fill(frame.pixels.begin(), frame.pixels.end(), 0xff123456u);
     const QRect stale(100, 200, 17, 17);
-    view.Refresh({stale.x(), stale.y(), stale.width(), stale.height()});   // ... only this is taken
+    view.Refresh({stale.x(), stale.y(), stale.width(), stale.height()});   // ... only this is repainted
     QTRY_VERIFY(!recorder.painted.isEmpty());
     QCOMPARE(recorder.painted, QRegion(stale));
-    QCOMPARE(view.Image().pixel(100, 200), 0xff123456u);
-    QCOMPARE(view.Image().pixel(116, 216), 0xff123456u);
-    QCOMPARE(view.Image().pixel(99, 200), 0xffffffffu);
-    QCOMPARE(view.Image().pixel(117, 216), 0xffffffffu);
+    QCOMPARE(view.Image().pixel(99, 200), 0xff123456u);
 
+    // In the window's backing store, n x n store pixels a scene pixel: the new colour
+    // inside the rectangle, the old one around it.
     const int n = ExpectedScale();
+    const QImage onScreen = view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen.pixel(100 * n, 200 * n), 0xff123456u);
+    QCOMPARE(onScreen.pixel(117 * n - 1, 217 * n - 1), 0xff123456u);
+    QCOMPARE(onScreen.pixel(100 * n - 1, 200 * n), 0xffffffffu);
+    QCOMPARE(onScreen.pixel(117 * n, 216 * n), 0xffffffffu);
+
     const QImage shown = view.grab(QRect(99, 199, 19, 19)).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.pixel(1 * n, 1 * n), 0xff123456u);
-    QCOMPARE(shown.pixel(0, 0), 0xffffffffu);
 }
 
 // Fonts are sized in pixels, so the captions keep their size in the layout's pixels and

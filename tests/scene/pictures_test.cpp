@@ -106,7 +106,7 @@ protected:
 TEST_P(BandDiagram, IsBlackOnWhite866By386) {
     ASSERT_EQ(picture.width, 866);
     ASSERT_EQ(picture.height, 386);
-    for (Rgb p : picture.pixels) ASSERT_TRUE(p == kBlack || p == kWhite) << std::hex << p;
+    for (Rgb p : picture.pixels) ASSERT_TRUE(p == (kOpaque | kBlack) || p == (kOpaque | kWhite)) << std::hex << p;
 }
 
 // Three rows where flat, the lower line 37 rows below the upper, from x 92 to the
@@ -402,7 +402,7 @@ protected:
 TEST_P(Circuit, WiresLieExactlyOnTheirRowsAndColumns) {
     ASSERT_EQ(picture.width, 190);
     ASSERT_EQ(picture.height, 176);
-    for (Rgb p : picture.pixels) ASSERT_TRUE(p == kBlack || p == kWhite);
+    for (Rgb p : picture.pixels) ASSERT_TRUE(p == (kOpaque | kBlack) || p == (kOpaque | kWhite));
     // Top wire, through the diode.
     for (int x = 12; x <= 178; ++x) {
         EXPECT_TRUE(Black(picture, x, 30) && Black(picture, x, 31)) << x;
