@@ -1,16 +1,51 @@
 #!/bin/sh
-# Installs what building, running and testing Tarnivel needs on Debian 12, and nothing
-# that is already there. Runs apt-get as root (through sudo when not root).
+# Installs on Debian 12 what Tarnivel needs, and nothing that is already there.
+#   tools/setup.sh          building and running the window and the driver
+#   tools/setup.sh --web    building the web edition (tools/build_web.sh)
+#   tools/setup.sh --all    everything the README's test command needs: the above, the
+#                           tests, the deeper checks, the web checks and the package check
+# Runs apt-get as root, through sudo when not root. With neither, it names what is missing
+# and the line to run as root, and ends with status 1.
 set -eu
-packages="g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev valgrind
-fonts-liberation xvfb xauth xdotool"
+
+run="g++ make cmake pkg-config qt6-base-dev libgl-dev libgif-dev libxkbcommon-dev fonts-liberation"
+web="cmake make emscripten"
+# node v20 may come from elsewhere (nodesource); Debian's npm conflicts with it, so
+# nodejs and npm come from Debian only when there is no node at all.
+if ! command -v node >/dev/null 2>&1; then
+  web="$web nodejs npm"
+fi
+tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool x11-utils at-spi2-core python3-pyatspi
+node-acorn chromium"
+package="debootstrap lintian desktop-file-utils appstream dpkg-dev file"
+
+case "${1:-}" in
+  "") packages="$run" ;;
+  --web) packages="$web" ;;
+  --all) packages="$run $web $tests $package" ;;
+  *)
+    echo "usage: tools/setup.sh [--web | --all]" >&2
+    exit 2
+    ;;
+esac
+[ $# -le 1 ] || { echo "usage: tools/setup.sh [--web | --all]" >&2; exit 2; }
+
 missing=""
 for p in $packages; do
+  case " $missing " in *" $p "*) continue ;; esac
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
-echo "Installing:$missing"
+
 as_root=""
-[ "$(id -u)" = 0 ] || as_root="sudo"
+if [ "$(id -u)" != 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    as_root="sudo"
+  else
+    echo "tools/setup.sh: missing:$missing; as root run: apt-get update && apt-get install --no-install-recommends$missing" >&2
+    exit 1
+  fi
+fi
+echo "Installing:$missing"
 $as_root apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq --no-install-recommends $missing
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing

@@ -185,8 +185,8 @@ bool ScriptRunner::Png(std::string_view path) {
     return true;
 }
 
-void ScriptRunner::PrintState(std::ostream& out) const {
-    for (const Element* e : form_.scene.Elements()) {
+void PrintState(const TForm1& form, std::ostream& out) {
+    for (const Element* e : form.scene.Elements()) {
         out << e->Name() << ' ' << e->Left() << ' ' << e->Top() << ' ' << (e->Visible() ? "shown" : "hidden");
         switch (e->Kind()) {
             case ElementKind::Picture: break;
@@ -200,10 +200,10 @@ void ScriptRunner::PrintState(std::ostream& out) const {
         }
         out << '\n';
     }
-    for (const Timer* t : {&form_.Timer1, &form_.Timer2}) {
+    for (const Timer* t : {&form.Timer1, &form.Timer2}) {
         out << t->Name() << ' ' << (t->Enabled() ? "on" : "off") << ' ' << t->Interval() << '\n';
     }
-    out << "Phase " << form_.Phase << "\n\n";
+    out << "Phase " << form.Phase << "\n\n";
 }
 
 }  // namespace tarnivel

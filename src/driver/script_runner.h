@@ -29,6 +29,11 @@ namespace tarnivel {
 // model's change record, hence the mutable model.
 using FrameWriter = std::function<std::string(TForm1& form, const std::string& path)>;
 
+// The state block of a model: one line per element in layout order, the two timers and
+// the phase, then a blank line. Front ends that show a model of their own (the web page)
+// print it with this too.
+void PrintState(const TForm1& form, std::ostream& out);
+
 class ScriptRunner {
 public:
     static constexpr int kOk = 0;
@@ -45,7 +50,7 @@ public:
     bool RunLine(std::string_view line);
     const std::string& Error() const { return error_; }
 
-    void PrintState(std::ostream& out) const;
+    void PrintState(std::ostream& out) const { tarnivel::PrintState(form_, out); }
 
     TForm1& Form() { return form_; }
     VirtualClock& Clock() { return clock_; }

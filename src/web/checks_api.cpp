@@ -1,0 +1,20 @@
+// Linked only into the checks build of the page (tarnivel-checks.html): the promises the
+// desktop's random sessions check, asked of the model on screen.
+#include <emscripten.h>
+
+#include <string>
+
+#include "random_session.h"
+#include "web/page.h"
+
+extern "C" {
+
+// An empty string when every promise holds on the model on screen, else the first that
+// does not.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_broken_invariant() {
+    static std::string broken;
+    broken = tarnivel::BrokenInvariant(tarnivel::PageForm());
+    return broken.c_str();
+}
+
+}  // extern "C"

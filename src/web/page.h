@@ -1,0 +1,12 @@
+// The model on screen in the web page, for code linked into the page beside its C API
+// (the checks build of the page).
+#pragma once
+
+#include "model/form.h"
+
+namespace tarnivel {
+
+// The page's model; valid after tarnivel_start().
+const TForm1& PageForm();
+
+}  // namespace tarnivel

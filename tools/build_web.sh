@@ -1,0 +1,39 @@
+#!/bin/sh
+# Builds the web edition: build-web/tarnivel.html, one self-contained file (the script and
+# the wasm inline) that opens from disk with no network. With --checks it also writes
+# build-web/tarnivel-checks.html, the same page with the random sessions' promises linked
+# in, which the browser tests use.
+#
+#   tools/build_web.sh [--checks]
+#
+# Installs what it needs through tools/setup.sh --web (emscripten, node-acorn).
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+targets="tarnivel_web"
+for arg in "$@"; do
+  case "$arg" in
+    --checks) targets="tarnivel_web tarnivel_web_checks" ;;
+    *) echo "usage: tools/build_web.sh [--checks]" >&2; exit 2 ;;
+  esac
+done
+
+# An older setup.sh takes no option and installs the desktop's packages only; what the web
+# build itself needs is checked below either way.
+./tools/setup.sh --web || ./tools/setup.sh
+for tool in emcmake emcc node; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "build_web.sh: $tool is missing (tools/setup.sh --web installs it)" >&2; exit 1; }
+done
+
+# Debian's emscripten keeps its cache frozen in /usr/share/emscripten: EM_CACHE stays
+# unset. Its JavaScript optimiser needs acorn, which Debian installs for its own node;
+# a node from elsewhere finds it through NODE_PATH.
+unset EM_CACHE
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+
+emcmake cmake -S . -B build-web -DTARNIVEL_CORE_ONLY=ON -DTARNIVEL_BUILD_TESTS=OFF \
+  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+# shellcheck disable=SC2086
+cmake --build build-web -j2 --target $targets
+echo "build-web/tarnivel.html: $(wc -c < build-web/tarnivel.html) bytes"
