@@ -6,15 +6,15 @@
 #
 #   tools/build_web.sh [--checks]
 #
-# Installs what it needs through tools/setup.sh --web (emscripten, node-acorn).
+# Installs what it needs through tools/setup.sh --web (emscripten, node-acorn, nodejs).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-targets="tarnivel_web"
+targets="tarnivel_web_html"
 for arg in "$@"; do
   case "$arg" in
-    --checks) targets="tarnivel_web tarnivel_web_checks" ;;
+    --checks) targets="tarnivel_web_html tarnivel_web_checks_html" ;;
     *) echo "usage: tools/build_web.sh [--checks]" >&2; exit 2 ;;
   esac
 done
@@ -32,8 +32,9 @@ done
 unset EM_CACHE
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 
+# Smallest code, optimised across the whole program at the link.
 emcmake cmake -S . -B build-web -DTARNIVEL_CORE_ONLY=ON -DTARNIVEL_BUILD_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS="-flto" >/dev/null
 # shellcheck disable=SC2086
 cmake --build build-web -j2 --target $targets
-echo "build-web/tarnivel.html: $(wc -c < build-web/tarnivel.html) bytes"
+echo "build-web/tarnivel.html: $(wc -c < build-web/tarnivel.html) bytes, $(gzip -9 -c build-web/tarnivel.html | wc -c) gzipped"

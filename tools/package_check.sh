@@ -89,7 +89,10 @@ version=$(dpkg-deb -f "$deb" Version)
 echo "$deb: $(dpkg-deb -f "$deb" Package) $version, depends: $(dpkg-deb -f "$deb" Depends)"
 
 step "lintian"
-lintian --fail-on error --info --no-tag-display-limit "$deb" || fail "lintian found errors"
+linted=0
+lintian --fail-on error --info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || linted=1
+grep -v '^running with root privileges' "$work/lintian.txt" || true
+[ "$linted" = 0 ] || fail "lintian found errors"
 
 step "validating the desktop entry and the metainfo"
 mkdir -p "$work/contents"
@@ -117,7 +120,8 @@ find "$root" -xdev -path "$root/proc" -prune -o -path "$root/dev" -prune -o -pat
 step "installing $(basename "$deb") with apt-get"
 cp "$deb" "$root/tmp/"
 in_root apt-get update -qq
-in_root sh -c "cd /tmp && apt-get install -y -qq --no-install-recommends ./$(basename "$deb")" >"$work/install.log" 2>&1 ||
+# The root is thrown away after the check, so dpkg need not wait for the disk.
+in_root sh -c "cd /tmp && apt-get install -y -qq --no-install-recommends -o Dpkg::Options::=--force-unsafe-io ./$(basename "$deb")" >"$work/install.log" 2>&1 ||
   { tail -30 "$work/install.log"; fail "apt-get install failed"; }
 echo "pulled $(($(in_root dpkg-query -W -f='.\n' | wc -l) - $(wc -l <"$work/before.txt"))) packages"
 

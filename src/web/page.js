@@ -317,11 +317,31 @@
   };
   window.tarnivel = tarnivel;
 
+  // The core's wasm is stored deflated in base64 (see assemble.mjs).
+  function unpackCore() {
+    const text = atob(tarnivelWasm);
+    const packed = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) packed[i] = text.charCodeAt(i);
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Response(stream).arrayBuffer();
+  }
+
+  function fail(message) {
+    dialogMessage.textContent = message;
+    if (!dialog.open) dialog.showModal();
+  }
+
   fit();
-  createTarnivel({
+  if (typeof DecompressionStream !== "function" || typeof WebAssembly !== "object") {
+    fail("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream " +
+         "(Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější).");
+    return;
+  }
+  unpackCore().then((wasmBinary) => createTarnivel({
+    wasmBinary,
     timers: scheduler,
     reportError: (message) => errors.push(message),
-  }).then((module) => {
+  })).then((module) => {
     core = module;
     framePointer = core._tarnivel_start();
     build();
@@ -340,5 +360,5 @@
       }
     }
     ready();
-  });
+  }).catch((error) => fail("Tarnivel se nepodařilo spustit: " + error));
 })();
