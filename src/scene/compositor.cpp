@@ -2,60 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
-#include <mutex>
 
 namespace tarnivel {
-
-// The painted pixels of a picture as runs along each row: everything but its see-through
-// colour. Row y holds runs[rowStart[y]] .. runs[rowStart[y + 1] - 1], left to right.
-struct PictureRuns {
-    struct Run {
-        int x;
-        int length;
-    };
-    std::vector<int> rowStart;
-    std::vector<Run> runs;
-};
 
 namespace {
 
 constexpr Rect kFrameRect{0, 0, kSceneWidth, kSceneHeight};
 
-PictureRuns MakeRuns(const Raster& picture) {
-    PictureRuns r;
-    const Rgb seeThrough = picture.SeeThrough();
-    r.rowStart.reserve(static_cast<std::size_t>(picture.height) + 1);
-    for (int y = 0; y < picture.height; ++y) {
-        r.rowStart.push_back(static_cast<int>(r.runs.size()));
-        int x = 0;
-        while (x < picture.width) {
-            while (x < picture.width && picture.At(x, y) == seeThrough) ++x;
-            const int start = x;
-            while (x < picture.width && picture.At(x, y) != seeThrough) ++x;
-            if (x > start) r.runs.push_back({start, x - start});
-        }
-    }
-    r.rowStart.push_back(static_cast<int>(r.runs.size()));
-    return r;
-}
-
-const PictureRuns& RunsOf(PictureId id) {
-    struct Slot {
-        std::once_flag made;
-        PictureRuns runs;
-    };
-    static std::array<Slot, kPictureCount + 1> slots;
-    Slot& slot = slots[static_cast<std::size_t>(id)];
-    std::call_once(slot.made, [&] { slot.runs = MakeRuns(PictureRaster(id)); });
-    return slot.runs;
-}
-
 // The part of an element its picture covers, in the element's parent: a picture smaller
 // than its element leaves the rest unpainted.
 Rect PaintedPlace(const Element& e, Rect bounds) {
     if (e.Kind() != ElementKind::Picture) return bounds;
-    const Raster& picture = PictureRaster(static_cast<const Image&>(e).Picture());
+    const Picture& picture = PictureOf(static_cast<const Image&>(e).Picture());
     return bounds.Intersected({bounds.left, bounds.top, picture.width, picture.height});
 }
 
@@ -130,13 +88,12 @@ void Compositor::Collect(const Element& panelElement, Rect clip) {
     for (const Element* e : pictures_[index]) {
         if (!e->Visible()) continue;
         const auto& image = static_cast<const Image&>(*e);
-        const Raster& picture = PictureRaster(image.Picture());
+        const Picture& picture = PictureOf(image.Picture());
         const Rect place = Scene::InScene(image, PaintedPlace(image, image.Bounds()));
         const Rect rect = place.Intersected(clip);
         if (rect.Empty()) continue;
         Layer layer{image.Transparent() ? Layer::Kind::Transparent : Layer::Kind::Opaque, rect};
         layer.picture = &picture;
-        layer.runs = &RunsOf(image.Picture());
         layer.originX = place.left;
         layer.originY = place.top;
         layers_.push_back(layer);
@@ -171,26 +128,21 @@ void Compositor::Paint(const Layer& layer, Rect piece) {
         Rgb* const row = frame + static_cast<std::size_t>(y) * kSceneWidth;
         switch (layer.kind) {
             case Layer::Kind::Fill: std::fill_n(row + piece.left, width, layer.color); break;
-            case Layer::Kind::Opaque: {
-                const Rgb* src = &layer.picture->pixels[static_cast<std::size_t>(y - layer.originY) *
-                                                            layer.picture->width +
-                                                        (piece.left - layer.originX)];
-                std::memcpy(row + piece.left, src, width * sizeof(Rgb));
-                break;
-            }
+            case Layer::Kind::Opaque:
             case Layer::Kind::Transparent: {
-                const int pictureRow = y - layer.originY;
-                const Rgb* src = &layer.picture->pixels[static_cast<std::size_t>(pictureRow) * layer.picture->width];
-                const PictureRuns& runs = *layer.runs;
-                const int end = runs.rowStart[static_cast<std::size_t>(pictureRow) + 1];
-                for (int k = runs.rowStart[static_cast<std::size_t>(pictureRow)]; k < end; ++k) {
-                    const PictureRuns::Run run = runs.runs[static_cast<std::size_t>(k)];
-                    const int from = std::max(layer.originX + run.x, piece.left);
-                    const int to = std::min(layer.originX + run.x + run.length, piece.Right());
+                const Picture& picture = *layer.picture;
+                const auto pictureRow = static_cast<std::size_t>(y - layer.originY);
+                // An opaque picture paints every run (no run's pixel is 0: each carries
+                // the opaque top byte); a transparent one skips its see-through colour.
+                const Rgb skipped = layer.kind == Layer::Kind::Opaque ? 0 : picture.seeThroughPixel;
+                const Picture::Run* run = picture.runs.data() + picture.rowStart[pictureRow];
+                const Picture::Run* const end = picture.runs.data() + picture.rowStart[pictureRow + 1];
+                for (; run != end; ++run) {
+                    const int from = std::max(layer.originX + run->x, piece.left);
+                    const int to = std::min(layer.originX + run->x + run->length, piece.Right());
                     if (from >= piece.Right()) break;
-                    if (to > from) {
-                        std::memcpy(row + from, src + (from - layer.originX),
-                                    static_cast<std::size_t>(to - from) * sizeof(Rgb));
+                    if (to > from && run->pixel != skipped) {
+                        std::fill_n(row + from, static_cast<std::size_t>(to - from), run->pixel);
                     }
                 }
                 break;

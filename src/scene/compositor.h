@@ -10,23 +10,21 @@
 // everything on a hidden panel, are not drawn.
 //
 // Speed: every pixel of the area is written about once. What a later panel fill or
-// opaque picture covers is cut out of the layers beneath before they are painted; an
-// opaque picture is copied row by row, a transparent one as the runs of its painted
-// pixels, worked out once per picture.
+// opaque picture covers is cut out of the layers beneath before they are painted; a
+// picture is painted as the runs of one colour it is kept as (see picture.h), a
+// transparent one skipping the runs of its see-through colour.
 #pragma once
 
 #include <vector>
 
 #include "scene/geometry.h"
-#include "scene/pictures/raster.h"
+#include "scene/pictures/picture.h"
 #include "scene/scene.h"
 
 namespace tarnivel {
 
 inline constexpr int kSceneWidth = 865;
 inline constexpr int kSceneHeight = 441;
-
-struct PictureRuns;
 
 class Compositor {
 public:
@@ -45,8 +43,7 @@ private:
         enum class Kind { Fill, Opaque, Transparent } kind;
         Rect rect;                 // the scene pixels it paints at most, inside the area
         Rgb color = kWhite;        // Fill
-        const Raster* picture = nullptr;
-        const PictureRuns* runs = nullptr;
+        const Picture* picture = nullptr;
         int originX = 0;           // scene position of the picture's top-left pixel
         int originY = 0;
         bool Solid() const { return kind != Kind::Transparent; }

@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "model/form.h"
-#include "scene/pictures/raster.h"
+#include "scene/pictures/picture.h"
 #include "scene/timer.h"
 
 namespace tarnivel {
@@ -32,14 +33,22 @@ int LowerLineBottom(const Raster& diagram, int x) {
     return -1;
 }
 
+// Each picture as a raster, made once for the whole test: pixels are read by the million.
+const Raster& RasterOf(PictureId id) {
+    static std::map<PictureId, Raster> rasters;
+    auto it = rasters.find(id);
+    if (it == rasters.end()) it = rasters.emplace(id, PictureRaster(id)).first;
+    return it->second;
+}
+
 struct Gap {
     bool upper;  // rides the upper line
     int rows;    // white rows between sprite and line where they come closest; < 0 overlaps
 };
 
 Gap GapToLine(const Image& diagram, const Image& carrier) {
-    const Raster& band = PictureRaster(diagram.Picture());
-    const Raster& sprite = PictureRaster(carrier.Picture());
+    const Raster& band = RasterOf(diagram.Picture());
+    const Raster& sprite = RasterOf(carrier.Picture());
     const int left = carrier.Left(), top = carrier.Top() - diagram.Top();  // top in picture rows
     const int middle = Junction(left + 6) ? 437 : left + 6;
     const bool upper = top + 6 < (UpperLineTop(band, middle) + LowerLineBottom(band, middle)) / 2;

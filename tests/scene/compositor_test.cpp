@@ -10,7 +10,7 @@
 
 #include "golden_sprites.h"
 #include "scene/compositor.h"
-#include "scene/pictures/raster.h"
+#include "scene/pictures/picture.h"
 #include "scene_fixture.h"
 
 namespace tarnivel {

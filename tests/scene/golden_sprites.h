@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "scene/pictures/picture_id.h"
 #include "scene/pictures/raster.h"
 
 namespace tarnivel::golden {

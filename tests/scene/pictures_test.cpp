@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "golden_sprites.h"
-#include "scene/pictures/raster.h"
+#include "scene/pictures/painting.h"
+#include "scene/pictures/picture.h"
 
 namespace tarnivel {
 namespace {
@@ -100,7 +101,7 @@ bool OnNLevel(const BandCase& c, int x) {
 
 class BandDiagram : public ::testing::TestWithParam<BandCase> {
 protected:
-    const Raster& picture = PictureRaster(GetParam().id);
+    const Raster picture = PictureRaster(GetParam().id);
 };
 
 TEST_P(BandDiagram, IsBlackOnWhite866By386) {
@@ -396,7 +397,7 @@ struct CircuitCase {
 
 class Circuit : public ::testing::TestWithParam<CircuitCase> {
 protected:
-    const Raster& picture = PictureRaster(GetParam().id);
+    const Raster picture = PictureRaster(GetParam().id);
 };
 
 TEST_P(Circuit, WiresLieExactlyOnTheirRowsAndColumns) {
@@ -555,9 +556,39 @@ TEST(DashStrips, PatternAndSeeThroughColour) {
 }
 
 TEST(Pictures, AreBuiltOnceAndKept) {
-    const Raster* first = &PictureRaster(PictureId::Electron);
-    EXPECT_EQ(first, &PictureRaster(PictureId::Electron));
+    const Picture* first = &PictureOf(PictureId::Electron);
+    EXPECT_EQ(first, &PictureOf(PictureId::Electron));
+    EXPECT_THROW(PictureOf(PictureId::None), std::logic_error);
     EXPECT_THROW(PictureRaster(PictureId::None), std::logic_error);
+}
+
+// The runs a picture is kept as give back every pixel of the raster it was painted on,
+// and each row's runs cover it edge to edge without overlap.
+TEST(Pictures, RunsKeepEveryPixel) {
+    Raster painted = painting::PaintBandDiagram(PictureId::BandVoltage19);
+    painted.Set(865, 0, 0x123456);   // a colour alone at the end of a row
+    painted.Set(0, 1, 0xfefeff);     // and at the start of one
+    for (const Raster& raster : {painted, painting::PaintIncomingPhoton(), painting::PaintCircuit(PictureId::LoadCircuit)}) {
+        const Picture picture = Compact(raster);
+        ASSERT_EQ(picture.width, raster.width);
+        ASSERT_EQ(picture.height, raster.height);
+        ASSERT_EQ(picture.rowStart.size(), static_cast<std::size_t>(raster.height) + 1);
+        EXPECT_EQ(picture.seeThroughPixel, raster.At(0, raster.height - 1) | kOpaque);
+        for (int y = 0; y < raster.height; ++y) {
+            int x = 0;
+            for (auto k = picture.rowStart[y]; k < picture.rowStart[y + 1]; ++k) {
+                const Picture::Run& run = picture.runs[k];
+                ASSERT_EQ(run.x, x) << "row " << y;
+                ASSERT_GT(run.length, 0);
+                if (k > picture.rowStart[y]) {
+                    ASSERT_NE(run.pixel, picture.runs[k - 1].pixel) << "row " << y;
+                }
+                x += run.length;
+            }
+            ASSERT_EQ(x, raster.width) << "row " << y;
+            for (x = 0; x < raster.width; ++x) ASSERT_EQ(picture.At(x, y), raster.At(x, y)) << x << "," << y;
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // What the picture painters share: filling rectangles on a raster, pixel maps written as
 // strings, and one painter per group of pictures. Each painter returns a fresh raster;
-// PictureRaster keeps the results.
+// PictureOf keeps the results as runs.
 #pragma once
 
 #include <initializer_list>
 #include <span>
 #include <string_view>
 
+#include "scene/pictures/picture_id.h"
 #include "scene/pictures/raster.h"
 
 namespace tarnivel::painting {

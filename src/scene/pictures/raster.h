@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/pictures/picture_id.h"
-
 namespace tarnivel {
 
 using Rgb = std::uint32_t;
@@ -29,8 +27,5 @@ struct Raster {
     // A transparent picture skips the colour of its bottom-left pixel.
     Rgb SeeThrough() const { return At(0, height - 1); }
 };
-
-// The picture with that id, built on first use and kept until the program ends.
-const Raster& PictureRaster(PictureId id);
 
 }  // namespace tarnivel
