@@ -238,9 +238,9 @@
     // Whole device pixels per scene pixel, so that every scene pixel is an even block.
     const devicePixels = Math.max(1, Math.floor(scale * ratio + 1e-6));
     const s = devicePixels / ratio;
-    const snap = (v) => Math.round(v * ratio) / ratio;
-    const left = snap(Math.max(0, (viewWidth - W * s) / 2));
-    const top = snap(Math.max(0, (viewHeight - H * s) / 2));
+    // Whole CSS pixels: the browser places a scaled layer on them.
+    const left = Math.floor(Math.max(0, (viewWidth - W * s) / 2));
+    const top = Math.floor(Math.max(0, (viewHeight - H * s) / 2));
     form.style.transform = "scale(" + s + ")";
     form.style.left = left + "px";
     form.style.top = top + "px";
