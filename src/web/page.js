@@ -26,7 +26,7 @@
   const errors = [];            // toolkit errors waiting for the dialog
   let description = "";
 
-  // How long the last ticks took (handler, compose, canvas update), in ms.
+  // How long the ticks took (handler, compose, canvas update), in ms; see tickTimes().
   const tickTimes = new Float64Array(512);
   let tickCount = 0;
 
@@ -309,8 +309,15 @@
     failNextTimerStarts(count) {
       needCore()._tarnivel_fail_next_timer_starts(count | 0);
     },
+    // The bytes of the core's memory (the wasm heap with the frame and the pictures).
+    memory() {
+      return { wasm: needCore().HEAPU8.byteLength };
+    },
+    // How long each tick since the last call took (handler, compose, canvas update), ms;
+    // the last 512 at most.
     tickTimes() {
       const n = Math.min(tickCount, tickTimes.length);
+      tickCount = 0;
       return Array.from(tickTimes.subarray(0, n));
     },
     firstFrame: null,
@@ -337,13 +344,15 @@
          "(Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější).");
     return;
   }
-  unpackCore().then((wasmBinary) => createTarnivel({
+  unpackCore().then((wasmBinary) => (performance.mark("tarnivel-unpacked"), createTarnivel({
     wasmBinary,
     timers: scheduler,
     reportError: (message) => errors.push(message),
-  })).then((module) => {
+  }))).then((module) => {
+    performance.mark("tarnivel-instantiated");
     core = module;
     framePointer = core._tarnivel_start();
+    performance.mark("tarnivel-composed");
     build();
     context.putImageData(frameView(), 0, 0);
     mirror();
