@@ -26,7 +26,7 @@
   const errors = [];            // toolkit errors waiting for the dialog
   let description = "";
 
-  // How long the last ticks took (handler, compose, canvas update), in ms.
+  // How long the ticks took (handler, compose, canvas update), in ms; see tickTimes().
   const tickTimes = new Float64Array(512);
   let tickCount = 0;
 
@@ -238,9 +238,9 @@
     // Whole device pixels per scene pixel, so that every scene pixel is an even block.
     const devicePixels = Math.max(1, Math.floor(scale * ratio + 1e-6));
     const s = devicePixels / ratio;
-    const snap = (v) => Math.round(v * ratio) / ratio;
-    const left = snap(Math.max(0, (viewWidth - W * s) / 2));
-    const top = snap(Math.max(0, (viewHeight - H * s) / 2));
+    // Whole CSS pixels: the browser places a scaled layer on them.
+    const left = Math.floor(Math.max(0, (viewWidth - W * s) / 2));
+    const top = Math.floor(Math.max(0, (viewHeight - H * s) / 2));
     form.style.transform = "scale(" + s + ")";
     form.style.left = left + "px";
     form.style.top = top + "px";
@@ -309,8 +309,15 @@
     failNextTimerStarts(count) {
       needCore()._tarnivel_fail_next_timer_starts(count | 0);
     },
+    // The bytes of the core's memory (the wasm heap with the frame and the pictures).
+    memory() {
+      return { wasm: needCore().HEAPU8.byteLength };
+    },
+    // How long each tick since the last call took (handler, compose, canvas update), ms;
+    // the last 512 at most.
     tickTimes() {
       const n = Math.min(tickCount, tickTimes.length);
+      tickCount = 0;
       return Array.from(tickTimes.subarray(0, n));
     },
     firstFrame: null,
@@ -337,13 +344,15 @@
          "(Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější).");
     return;
   }
-  unpackCore().then((wasmBinary) => createTarnivel({
+  unpackCore().then((wasmBinary) => (performance.mark("tarnivel-unpacked"), createTarnivel({
     wasmBinary,
     timers: scheduler,
     reportError: (message) => errors.push(message),
-  })).then((module) => {
+  }))).then((module) => {
+    performance.mark("tarnivel-instantiated");
     core = module;
     framePointer = core._tarnivel_start();
+    performance.mark("tarnivel-composed");
     build();
     context.putImageData(frameView(), 0, 0);
     mirror();

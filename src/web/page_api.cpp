@@ -227,9 +227,6 @@ EMSCRIPTEN_KEEPALIVE int tarnivel_tick(int id) {
 
 EMSCRIPTEN_KEEPALIVE void tarnivel_fail_next_timer_starts(int count) { page->Timers().FailNextStarts(count); }
 
-// Whether a timer of the model on screen runs.
-EMSCRIPTEN_KEEPALIVE int tarnivel_running() { return page->Form().RunningTimer() != nullptr ? 1 : 0; }
-
 // The state block of the model on screen, in the driver's format.
 EMSCRIPTEN_KEEPALIVE const char* tarnivel_state() {
     std::ostringstream out;

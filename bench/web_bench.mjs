@@ -1,0 +1,110 @@
+// The web edition's figures, each against its goal (a benchmark, not a test):
+//   file size of build-web/tarnivel.html, plain and gzipped;
+//   time to the first frame in headless Chromium against a blank page that draws one
+//     frame on a canvas of the same size, opened in the same run (median of BENCH_RUNS);
+//   per-tick work (the handler, composing the stale rectangles, putting them on the
+//     canvas) as a share of the 50 ms interval, median and 95th percentile, at 1.9 V and
+//     under strong light, ticking in real time for BENCH_SECONDS each;
+//   the core's wasm memory plus the JavaScript heap after touring every state.
+//
+//   tools/build_web.sh && npm ci && node bench/web_bench.mjs
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
+import { launch, pageUrl, root } from "../tests/web/support.mjs";
+
+const runs = Number(process.env.BENCH_RUNS || 15);
+const seconds = Number(process.env.BENCH_SECONDS || 10);
+
+const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor((s.length - 1) / 2)]; };
+const percentile = (v, p) => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(p * s.length))]; };
+const rows = [];
+const row = (figure, goal, measured, met) => rows.push({ figure, goal, measured, met: met ? "met" : "MISSED" });
+
+// ---- file size
+const html = readFileSync(join(root, "build-web/tarnivel.html"));
+const gzipped = gzipSync(html, { level: 9 }).length;
+row("file size", "<= 200 KB", `${(html.length / 1024).toFixed(1)} KB`, html.length <= 200 * 1024);
+row("file size, gzip -9", "<= 100 KB", `${(gzipped / 1024).toFixed(1)} KB`, gzipped <= 100 * 1024);
+
+const browser = await launch();
+const dir = mkdtempSync(join(tmpdir(), "tarnivel-bench-"));
+try {
+  // ---- first frame
+  const blank = join(dir, "blank.html");
+  writeFileSync(blank, `<!doctype html><html><head><meta charset="utf-8"><title>blank</title><link rel="icon" href="data:,"></head>
+<body><canvas id="scene" width="865" height="441"></canvas><script>
+const c = document.getElementById("scene").getContext("2d", { alpha: false });
+c.fillStyle = "#fff"; c.fillRect(0, 0, 865, 441);
+requestAnimationFrame(() => { window.firstFrame = performance.now(); });
+</script></body></html>`);
+  const pages = [
+    { name: "blank", url: pathToFileURL(blank).href, read: () => window.firstFrame },
+    { name: "tarnivel", url: pageUrl(), read: () => window.tarnivel && window.tarnivel.firstFrame },
+  ];
+  const times = { blank: [], tarnivel: [] };
+  for (let i = 0; i < runs; ++i) {
+    for (const p of i % 2 ? pages : [...pages].reverse()) {
+      const context = await browser.newContext({ viewport: { width: 1000, height: 600 } });
+      const page = await context.newPage();
+      await page.goto(p.url);
+      await page.waitForFunction(p.read, null, { timeout: 10000 });
+      times[p.name].push(await page.evaluate(p.read));
+      await context.close();
+    }
+  }
+  const ratio = median(times.tarnivel) / median(times.blank);
+  row("first frame / blank canvas page", "<= 1.5x",
+      `${ratio.toFixed(2)}x (${median(times.tarnivel).toFixed(1)} ms / ${median(times.blank).toFixed(1)} ms)`, ratio <= 1.5);
+
+  // ---- per-tick work and memory, on one page that tours every state
+  const context = await browser.newContext({ viewport: { width: 1000, height: 600 } });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await page.goto(pageUrl());
+  await page.evaluate(() => window.tarnivel.ready);
+  const ticks = async (label, interval) => {
+    await page.waitForTimeout(seconds * 1000);
+    const t = await page.evaluate(() => window.tarnivel.tickTimes());
+    const m = median(t), p95 = percentile(t, 0.95);
+    const share = (100 * m) / 50;
+    row(`tick work, ${label} (${t.length} ticks of ${interval} ms), median / 95th pct`, "<= 2 % of 50 ms",
+        `${m.toFixed(3)} ms = ${share.toFixed(2)} % / ${p95.toFixed(3)} ms`, share <= 2);
+  };
+  // Photovoltaic: 1 then 2 (strong light: 32 carriers, 4 photons).
+  await page.focus("#ScrollBar1");
+  await page.keyboard.press("ArrowRight");
+  await page.waitForTimeout(500);
+  await page.keyboard.press("ArrowRight");
+  await page.evaluate(() => window.tarnivel.tickTimes());
+  await ticks("strong light", 100);
+  // Electroluminescence: 1.7 V, then 1.9 V.
+  await page.click("#Panel3");
+  await page.focus("#ScrollBar2");
+  await page.keyboard.press("ArrowRight");
+  await page.waitForTimeout(1500);
+  await page.keyboard.press("ArrowRight");
+  await page.evaluate(() => window.tarnivel.tickTimes());
+  await ticks("1.9 V", 50);
+  await page.keyboard.press("Home");
+  await page.click("#Panel2");
+  await page.focus("#ScrollBar1");
+  await page.keyboard.press("End");
+  await page.keyboard.press("Home");
+  await cdp.send("HeapProfiler.collectGarbage");
+  const heap = await cdp.send("Runtime.getHeapUsage");
+  const wasm = (await page.evaluate(() => window.tarnivel.memory())).wasm;
+  const total = (heap.usedSize + wasm) / (1024 * 1024);
+  row("wasm memory + JS heap after every state", "<= 16 MB",
+      `${total.toFixed(1)} MB (wasm ${(wasm / 1048576).toFixed(1)} MB, JS ${(heap.usedSize / 1048576).toFixed(1)} MB)`, total <= 16);
+  await context.close();
+} finally {
+  await browser.close();
+  rmSync(dir, { recursive: true, force: true });
+}
+
+console.log(`Chromium ${browser.version()}, ${runs} runs, ${seconds} s of ticks per effect\n`);
+console.log("| Figure | Goal | Measured | |\n|---|---|---|---|");
+for (const r of rows) console.log(`| ${r.figure} | ${r.goal} | ${r.measured} | ${r.met} |`);
