@@ -56,7 +56,8 @@ window=""
 cleanup() {
   status=$?
   [ -z "$window" ] || kill "$window" 2>/dev/null || true
-  for m in $mounted; do
+  # Ours first, then any that debootstrap left when it was stopped half-way, deepest first.
+  for m in $mounted $(awk -v w="$work/" 'index($2, w) == 1 { print $2 }' /proc/mounts | sort -r); do
     umount "$m" 2>/dev/null || umount -l "$m" 2>/dev/null || true
   done
   if grep -q " $work/" /proc/mounts; then
