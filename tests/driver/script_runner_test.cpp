@@ -4,8 +4,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "driver/script_runner.h"
+#include "model/form.h"
 
 namespace tarnivel {
 namespace {
@@ -16,10 +18,51 @@ struct ScriptResult {
     std::string err;
 };
 
-ScriptResult RunScript(const std::string& script, FrameWriter frames = {}) {
+// What the fake pictures were asked for; it outlives the runner that owns them.
+struct PictureLog {
+    std::string failing;         // a path that fails to open
+    std::string finishProblem;   // what Finish reports
+    const ScriptRunner* runner = nullptr;
+    std::vector<std::string> written;
+    std::vector<int> scales, delays, framePhases;
+    std::vector<std::uint64_t> frameStates;
+};
+
+struct FakePictures final : PictureOutput {
+    struct Gif final : GifRecording {
+        PictureLog& log;
+        explicit Gif(PictureLog& l) : log(l) {}
+        std::string AddFrame(TForm1& form) override {
+            if (log.runner != nullptr) log.frameStates.push_back(log.runner->StateDigest());
+            log.framePhases.push_back(form.Phase);
+            return {};
+        }
+        std::string Finish() override { return log.finishProblem; }
+    };
+
+    explicit FakePictures(PictureLog& l) : log(l) {}
+    std::string WritePng(TForm1&, const std::string& path, int scale) override {
+        log.written.push_back(path);
+        log.scales.push_back(scale);
+        return path == log.failing ? "cannot write " + path : std::string();
+    }
+    std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, int delay, std::string& problem) override {
+        log.written.push_back(path);
+        log.scales.push_back(scale);
+        log.delays.push_back(delay);
+        if (path == log.failing) {
+            problem = "cannot write " + path;
+            return nullptr;
+        }
+        return std::make_unique<Gif>(log);
+    }
+    PictureLog& log;
+};
+
+ScriptResult RunScript(const std::string& script, std::unique_ptr<PictureOutput> pictures = nullptr) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    ScriptRunner runner(out, err, std::move(frames));
+    ScriptRunner runner(out, err, std::move(pictures));
     const int status = runner.Run(in);
     return {status, out.str(), err.str()};
 }
@@ -116,17 +159,14 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
 }
 
 TEST(ScriptRunner, PngHandsThePathToTheFrameWriterAndReportsItsFailure) {
-    std::string written;
-    const ScriptResult ok = RunScript("png  out dir/frame 1.png \n", [&](const TForm1&, const std::string& path) {
-        written = path;
-        return std::string();
-    });
+    PictureLog log;
+    const ScriptResult ok = RunScript("png  out dir/frame 1.png \n", std::make_unique<FakePictures>(log));
     EXPECT_EQ(ok.status, 0);
-    EXPECT_EQ(written, "out dir/frame 1.png");
+    ASSERT_EQ(log.written.size(), 1u);
+    EXPECT_EQ(log.written[0], "out dir/frame 1.png");
 
-    const ScriptResult failed = RunScript("state\npng /nonexistent/x.png\n", [](const TForm1&, const std::string& path) {
-        return "cannot write " + path;
-    });
+    log.failing = "/nonexistent/x.png";
+    const ScriptResult failed = RunScript("state\npng /nonexistent/x.png\n", std::make_unique<FakePictures>(log));
     EXPECT_EQ(failed.status, 2);
     EXPECT_EQ(failed.err, "line 2: png: cannot write /nonexistent/x.png\n");
 }
