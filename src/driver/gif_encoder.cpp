@@ -250,16 +250,17 @@ bool GifEncoder::AddFrame(const std::uint32_t* pixels, std::ptrdiff_t stride) {
             for (int x = box.left; x < box.right; ++x) index(x);
         } else {
             int lastChanged = box.left - kGap - 2;
-            for (int x = box.left; x < box.right; ++x) {
-                if (row[x] == before[x]) {
-                    out[x] = kTransparent;
-                    continue;
-                }
+            int x = box.left;
+            while (x < box.right) {
+                const int start = x;
+                while (x < box.right && row[x] == before[x]) ++x;
+                std::fill(out + start, out + x, static_cast<std::uint8_t>(kTransparent));
+                if (x == box.right) break;
                 if (x - lastChanged - 1 <= kGap) {
                     for (int g = lastChanged + 1; g < x; ++g) index(g);
                 }
                 index(x);
-                lastChanged = x;
+                lastChanged = x++;
             }
         }
         std::copy(row + box.left, row + box.right, before + box.left);

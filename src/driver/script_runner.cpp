@@ -278,15 +278,16 @@ bool ScriptRunner::GifTick() {
     return true;
 }
 
-// gif FILE [TICKS]. The last word is the tick count when it starts like a number, so
-// that a file name may hold spaces as in `png`.
+// gif FILE [TICKS]. The last word is the tick count when it is a number, signed or not,
+// so that a file name may hold spaces as in `png` ("gif loop 1.gif" is one file).
 bool ScriptRunner::Gif(std::string_view arguments) {
     std::string_view path = arguments;
     std::string_view ticksText;
     const auto space = arguments.find_last_of(" \t");
     if (space != std::string_view::npos) {
         const std::string_view last = arguments.substr(space + 1);
-        if (last.front() == '-' || last.front() == '+' || (last.front() >= '0' && last.front() <= '9')) {
+        const std::string_view digits = last.front() == '-' || last.front() == '+' ? last.substr(1) : last;
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
             ticksText = last;
             path = Trim(arguments.substr(0, space));
         }
