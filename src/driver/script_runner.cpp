@@ -1,8 +1,10 @@
 #include "driver/script_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 namespace tarnivel {
@@ -37,20 +39,76 @@ bool ParseCount(std::string_view text, std::int64_t max, std::int64_t& value) {
     return value <= max;
 }
 
+// The length of the UTF-8 sequence that starts `s`, or 0 if it is not a valid one.
+std::size_t Utf8Length(std::string_view s) {
+    const auto lead = static_cast<unsigned char>(s[0]);
+    std::size_t length = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) length = 2;
+    else if (lead >= 0xe0 && lead <= 0xef) length = 3;
+    else if (lead >= 0xf0 && lead <= 0xf4) length = 4;
+    if (length == 0 || s.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xc0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// A word of the script as an error message shows it: in quotes, control bytes, stray
+// bytes that are no UTF-8 and the backslash escaped, and cut after kShown bytes, so that
+// a line of binary garbage gives one short, readable line.
 std::string Quoted(std::string_view s) {
+    constexpr std::size_t kShown = 40;
+    static const char* hex = "0123456789abcdef";
     std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c < 0x20 || c == 0x7f) {
-            static const char* hex = "0123456789abcdef";
+    std::size_t i = 0;
+    while (i < s.size() && i < kShown) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            if (const std::size_t length = Utf8Length(s.substr(i))) {
+                out += s.substr(i, length);
+                i += length;
+                continue;
+            }
+        }
+        if (c < 0x20 || c >= 0x7f) {
             out += "\\x";
             out += hex[c >> 4];
             out += hex[c & 15];
+        } else if (c == '\\') {
+            out += "\\\\";
         } else {
             out += static_cast<char>(c);
         }
+        ++i;
     }
+    if (i < s.size()) out += "...";
     return out + "\"";
 }
+
+bool HoldsControlBytes(std::string_view s) {
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == 0x7f) return true;
+    }
+    return false;
+}
+
+// FNV-1a, 64 bits: a digest of a few hundred numbers per tick, cheap beside the tick.
+class Digest {
+public:
+    void Add(std::uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            hash_ = (hash_ ^ ((value >> (8 * i)) & 0xff)) * 0x100000001b3ull;
+        }
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        for (unsigned char c : text) hash_ = (hash_ ^ c) * 0x100000001b3ull;
+    }
+    std::uint64_t Value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
 
 const char* BevelName(Bevel bevel) {
     switch (bevel) {
@@ -63,11 +121,13 @@ const char* BevelName(Bevel bevel) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, FrameWriter frames)
+ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, std::unique_ptr<PictureOutput> pictures,
+                           std::string noPictures)
     : out_(out),
       err_(err),
-      frames_(std::move(frames)),
       form_(clock_),
+      pictures_(std::move(pictures)),
+      noPictures_(std::move(noPictures)),
       dispatcher_([this](const std::string& message) { err_ << "error: " << message << '\n'; }) {
     form_.FormCreate();
 }
@@ -124,6 +184,15 @@ bool ScriptRunner::RunLine(std::string_view line) {
         if (path.empty()) return Fail("usage: png FILE");
         return Png(path);
     }
+    if (command == "gif") {
+        const std::string_view rest = Trim(line.substr(command.size()));
+        if (rest.empty()) return Fail("usage: gif FILE [TICKS]");
+        return Gif(rest);
+    }
+    if (command == "scale") {
+        if (arguments != 1) return Fail("usage: scale N");
+        return SetScale(words[1]);
+    }
     return Fail("unknown command " + Quoted(command));
 }
 
@@ -178,11 +247,119 @@ bool ScriptRunner::Wait(std::string_view text) {
     return true;
 }
 
+bool ScriptRunner::CheckPath(std::string_view command, std::string_view path) {
+    if (HoldsControlBytes(path)) {
+        return Fail(std::string(command) + ": file name " + Quoted(path) + " holds control characters");
+    }
+    return true;
+}
+
 bool ScriptRunner::Png(std::string_view path) {
-    if (!frames_) return Fail("png: this build cannot write pictures");
-    const std::string problem = frames_(form_, std::string(path));
+    if (!pictures_) return Fail("png: " + noPictures_);
+    if (!CheckPath("png", path)) return false;
+    const std::string problem = pictures_->WritePng(form_, std::string(path), scale_);
     if (!problem.empty()) return Fail("png: " + problem);
     return true;
+}
+
+bool ScriptRunner::SetScale(std::string_view value) {
+    std::int64_t scale = 0;
+    if (!ParseCount(value, kMaxScale, scale) || scale == 0) {
+        return Fail("scale: " + Quoted(value) + " is not a number from 1 to " + std::to_string(kMaxScale));
+    }
+    scale_ = static_cast<int>(scale);
+    return true;
+}
+
+bool ScriptRunner::GifTick() {
+    Timer* running = form_.RunningTimer();
+    if (running == nullptr) return Fail("gif: the timer stopped");
+    dispatcher_.Run([&] { clock_.TickNext(*running); });
+    return true;
+}
+
+// gif FILE [TICKS]. The last word is the tick count when it is a number, signed or not,
+// so that a file name may hold spaces as in `png` ("gif loop 1.gif" is one file).
+bool ScriptRunner::Gif(std::string_view arguments) {
+    std::string_view path = arguments;
+    std::string_view ticksText;
+    const auto space = arguments.find_last_of(" \t");
+    if (space != std::string_view::npos) {
+        const std::string_view last = arguments.substr(space + 1);
+        const std::string_view digits = last.front() == '-' || last.front() == '+' ? last.substr(1) : last;
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+            ticksText = last;
+            path = Trim(arguments.substr(0, space));
+        }
+    }
+    std::int64_t ticks = 0;
+    if (!ticksText.empty() && (!ParseCount(ticksText, kMaxGifTicks, ticks) || ticks == 0)) {
+        return Fail("gif: ticks " + Quoted(ticksText) + " is not a number from 1 to " + std::to_string(kMaxGifTicks));
+    }
+    if (!pictures_) return Fail("gif: " + noPictures_);
+    if (!CheckPath("gif", path)) return false;
+    const Timer* running = form_.RunningTimer();
+    if (running == nullptr) return Fail("gif: no timer is running");
+    // 100 ms is 10 centiseconds, 50 ms is 5.
+    const int delay = std::max(1, (running->Interval() + 5) / 10);
+
+    const std::string file(path);
+    std::string problem;
+    std::unique_ptr<GifRecording> recording = pictures_->StartGif(file, scale_, delay, problem);
+    if (!recording) return Fail("gif: " + problem);
+
+    std::int64_t frames = ticks + 1;
+    if (ticks == 0) {
+        // The first state that comes again starts the loop; its distance is the period.
+        std::unordered_map<std::uint64_t, std::int64_t> seen;
+        seen.emplace(StateDigest(), 0);
+        for (std::int64_t t = 1;; ++t) {
+            if (t > kMaxLoopSearch) {
+                return Fail("gif: no state repeats within " + std::to_string(kMaxLoopSearch) + " ticks");
+            }
+            if (!GifTick()) return false;
+            const auto [at, added] = seen.emplace(StateDigest(), t);
+            if (!added) {
+                frames = t - at->second;
+                break;
+            }
+        }
+    }
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (i > 0 && !GifTick()) return false;
+        problem = recording->AddFrame(form_);
+        if (!problem.empty()) return Fail("gif: " + problem);
+    }
+    problem = recording->Finish();
+    if (!problem.empty()) return Fail("gif: " + problem);
+    out_ << "gif " << file << ": " << frames << " frames";
+    if (ticks == 0) out_ << ", one period of " << frames << " ticks";
+    out_ << '\n';
+    return true;
+}
+
+std::uint64_t ScriptRunner::StateDigest() const {
+    Digest digest;
+    for (const Element* e : form_.scene.Elements()) {
+        digest.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(e->Left())) << 32 |
+                   static_cast<std::uint32_t>(e->Top()));
+        digest.Add(e->Visible());
+        switch (e->Kind()) {
+            case ElementKind::Picture: break;
+            case ElementKind::Panel: {
+                const auto& panel = static_cast<const Panel&>(*e);
+                digest.Add(static_cast<std::uint64_t>(panel.Color()) << 8 | static_cast<std::uint64_t>(panel.BevelOuter()));
+                break;
+            }
+            case ElementKind::Label: digest.Add(static_cast<const Label&>(*e).Caption()); break;
+            case ElementKind::Slider: digest.Add(static_cast<std::uint64_t>(static_cast<const ScrollBar&>(*e).Position())); break;
+        }
+    }
+    for (const Timer* t : {&form_.Timer1, &form_.Timer2}) {
+        digest.Add(static_cast<std::uint64_t>(t->Enabled()) << 32 | static_cast<std::uint32_t>(t->Interval()));
+    }
+    digest.Add(static_cast<std::uint64_t>(form_.Phase));
+    return digest.Value();
 }
 
 void PrintState(const TForm1& form, std::ostream& out) {

@@ -6,6 +6,8 @@
 //   tick [N]                        N ticks (default 1) of the running timer
 //   wait MS                         MS milliseconds of virtual time pass
 //   png FILE                        the window's client area as a PNG
+//   gif FILE [TICKS]                an animated GIF: TICKS ticks, or one period of the loop
+//   scale N                         later pictures N times larger (1..4), no smoothing
 //   state                           the state block
 //
 // Blank lines and lines starting with '#' are skipped. A bad line stops the script with
@@ -13,21 +15,18 @@
 // been carried out and printed.
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "driver/picture_output.h"
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "scene/virtual_clock.h"
 
 namespace tarnivel {
-
-// Writes the window's client area, as the window shows it, to a PNG file. Returns an
-// empty string on success, else what went wrong. The view it draws with drains the
-// model's change record, hence the mutable model.
-using FrameWriter = std::function<std::string(TForm1& form, const std::string& path)>;
 
 // The state block of a model: one line per element in layout order, the two timers and
 // the phase, then a blank line. Front ends that show a model of their own (the web page)
@@ -40,8 +39,15 @@ public:
     static constexpr int kBadLine = 2;
     static constexpr int kMaxTicks = 1'000'000;
     static constexpr std::int64_t kMaxWaitMs = 86'400'000;  // one day of virtual time
+    static constexpr int kMaxScale = 4;
+    static constexpr std::int64_t kMaxGifTicks = 100'000;
+    // How long the loop form of `gif` waits for a state to come again.
+    static constexpr std::int64_t kMaxLoopSearch = 100'000;
 
-    ScriptRunner(std::ostream& out, std::ostream& err, FrameWriter frames = {});
+    // `pictures` draws and writes `png` and `gif`; without it those lines fail with
+    // "png: <noPictures>" (the web page: "not available in the browser").
+    explicit ScriptRunner(std::ostream& out, std::ostream& err, std::unique_ptr<PictureOutput> pictures = nullptr,
+                          std::string noPictures = "this build cannot write pictures");
 
     // Runs every line of `in`; returns kOk at the end of input or kBadLine.
     int Run(std::istream& in);
@@ -51,6 +57,13 @@ public:
     const std::string& Error() const { return error_; }
 
     void PrintState(std::ostream& out) const { tarnivel::PrintState(form_, out); }
+
+    // A digest of what the state block shows: every element's place, visibility, caption,
+    // colour and position, the timers and the phase. Equal states give equal digests; the
+    // loop form of `gif` looks for a digest it has seen.
+    std::uint64_t StateDigest() const;
+
+    int Scale() const { return scale_; }
 
     TForm1& Form() { return form_; }
     VirtualClock& Clock() { return clock_; }
@@ -62,12 +75,20 @@ private:
     bool Tick(std::string_view count);
     bool Wait(std::string_view ms);
     bool Png(std::string_view path);
+    bool Gif(std::string_view arguments);
+    bool SetScale(std::string_view value);
+    // One tick of the running timer for `gif`; fails when none runs any more.
+    bool GifTick();
+    bool CheckPath(std::string_view command, std::string_view path);
 
     std::ostream& out_;
     std::ostream& err_;
-    FrameWriter frames_;
     VirtualClock clock_;
     TForm1 form_;
+    // After the model: a window that shows it goes first.
+    std::unique_ptr<PictureOutput> pictures_;
+    std::string noPictures_;
+    int scale_ = 1;
     // A toolkit error inside a handler is printed as "error: ..." and the script goes on.
     Dispatcher dispatcher_;
     std::string error_;

@@ -245,9 +245,7 @@ EMSCRIPTEN_KEEPALIVE const char* tarnivel_layout() {
 EMSCRIPTEN_KEEPALIVE int tarnivel_run_script(const char* script, int length) {
     std::istringstream in(std::string(script, static_cast<std::size_t>(length)));
     std::ostringstream out, err;
-    tarnivel::ScriptRunner runner(out, err, [](tarnivel::TForm1&, const std::string&) -> std::string {
-        return "not available in the browser";
-    });
+    tarnivel::ScriptRunner runner(out, err, nullptr, "not available in the browser");
     const int status = runner.Run(in);
     tarnivel::scriptOut = out.str();
     tarnivel::scriptErr = err.str();

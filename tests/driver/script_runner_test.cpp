@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <vector>
 
 #include "driver/script_runner.h"
+#include "model/form.h"
 
 namespace tarnivel {
 namespace {
@@ -16,10 +19,51 @@ struct ScriptResult {
     std::string err;
 };
 
-ScriptResult RunScript(const std::string& script, FrameWriter frames = {}) {
+// What the fake pictures were asked for; it outlives the runner that owns them.
+struct PictureLog {
+    std::string failing;         // a path that fails to open
+    std::string finishProblem;   // what Finish reports
+    const ScriptRunner* runner = nullptr;
+    std::vector<std::string> written;
+    std::vector<int> scales, delays, framePhases;
+    std::vector<std::uint64_t> frameStates;
+};
+
+struct FakePictures final : PictureOutput {
+    struct Gif final : GifRecording {
+        PictureLog& log;
+        explicit Gif(PictureLog& l) : log(l) {}
+        std::string AddFrame(TForm1& form) override {
+            if (log.runner != nullptr) log.frameStates.push_back(log.runner->StateDigest());
+            log.framePhases.push_back(form.Phase);
+            return {};
+        }
+        std::string Finish() override { return log.finishProblem; }
+    };
+
+    explicit FakePictures(PictureLog& l) : log(l) {}
+    std::string WritePng(TForm1&, const std::string& path, int scale) override {
+        log.written.push_back(path);
+        log.scales.push_back(scale);
+        return path == log.failing ? "cannot write " + path : std::string();
+    }
+    std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, int delay, std::string& problem) override {
+        log.written.push_back(path);
+        log.scales.push_back(scale);
+        log.delays.push_back(delay);
+        if (path == log.failing) {
+            problem = "cannot write " + path;
+            return nullptr;
+        }
+        return std::make_unique<Gif>(log);
+    }
+    PictureLog& log;
+};
+
+ScriptResult RunScript(const std::string& script, std::unique_ptr<PictureOutput> pictures = nullptr) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    ScriptRunner runner(out, err, std::move(frames));
+    ScriptRunner runner(out, err, std::move(pictures));
     const int status = runner.Run(in);
     return {status, out.str(), err.str()};
 }
@@ -104,6 +148,25 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         {"png", "usage: png FILE"},
         {std::string("state\0", 6), "unknown command \"state\\x00\""},
         {"\x01\x7f", "unknown command \"\\x01\\x7f\""},
+        // Binary garbage: bytes that are no UTF-8 escaped, a long word cut after 40 bytes.
+        {"\x10\xff\xfe" + std::string(60, 'z'), "unknown command \"\\x10\\xff\\xfe" + std::string(37, 'z') + "...\""},
+        {"\xc4\x8d" "as\\", "unknown command \"\xc4\x8d" "as\\\\\""},
+        {"click " + std::string(41, '\x10'), "click: \"" + [] {
+             std::string shown;
+             for (int i = 0; i < 40; ++i) shown += "\\x10";
+             return shown;
+         }() + "...\" is not an effect button (Panel2 or Panel3)"},
+        {"scale", "usage: scale N"},
+        {"scale 0", "scale: \"0\" is not a number from 1 to 4"},
+        {"scale 5", "scale: \"5\" is not a number from 1 to 4"},
+        {"scale two", "scale: \"two\" is not a number from 1 to 4"},
+        {"scale 1 2", "usage: scale N"},
+        {"gif", "usage: gif FILE [TICKS]"},
+        {"gif a.gif 0", "gif: ticks \"0\" is not a number from 1 to 100000"},
+        {"gif a.gif 100001", "gif: ticks \"100001\" is not a number from 1 to 100000"},
+        {"gif a.gif -5", "gif: ticks \"-5\" is not a number from 1 to 100000"},
+        {"gif a.gif +7", "gif: ticks \"+7\" is not a number from 1 to 100000"},
+        {"gif a.gif", "gif: this build cannot write pictures"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -116,19 +179,109 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
 }
 
 TEST(ScriptRunner, PngHandsThePathToTheFrameWriterAndReportsItsFailure) {
-    std::string written;
-    const ScriptResult ok = RunScript("png  out dir/frame 1.png \n", [&](const TForm1&, const std::string& path) {
-        written = path;
-        return std::string();
-    });
+    PictureLog log;
+    const ScriptResult ok = RunScript("png  out dir/frame 1.png \n", std::make_unique<FakePictures>(log));
     EXPECT_EQ(ok.status, 0);
-    EXPECT_EQ(written, "out dir/frame 1.png");
+    ASSERT_EQ(log.written.size(), 1u);
+    EXPECT_EQ(log.written[0], "out dir/frame 1.png");
 
-    const ScriptResult failed = RunScript("state\npng /nonexistent/x.png\n", [](const TForm1&, const std::string& path) {
-        return "cannot write " + path;
-    });
+    log.failing = "/nonexistent/x.png";
+    const ScriptResult failed = RunScript("state\npng /nonexistent/x.png\n", std::make_unique<FakePictures>(log));
     EXPECT_EQ(failed.status, 2);
     EXPECT_EQ(failed.err, "line 2: png: cannot write /nonexistent/x.png\n");
+}
+
+// A runner with fake pictures that can be reached after the run.
+struct PictureSession {
+    PictureLog log;
+    std::ostringstream out, err;
+    ScriptRunner runner{out, err, std::make_unique<FakePictures>(log)};
+    PictureSession() { log.runner = &runner; }
+    int Run(const std::string& script) {
+        std::istringstream in(script);
+        return runner.Run(in);
+    }
+};
+
+TEST(ScriptRunner, GifLoopRecordsOnePeriodAndStopsOnItsLastFrame) {
+    struct Case {
+        const char* setup;
+        int delay;
+    };
+    for (const Case& c : {Case{"slide ScrollBar1 1\n", 10}, Case{"click Panel3\nslide ScrollBar2 1\nslide ScrollBar2 2\n", 5}}) {
+        SCOPED_TRACE(c.setup);
+        PictureSession s;
+        ASSERT_EQ(s.Run(std::string(c.setup) + "gif loop 1.gif\n"), 0) << s.err.str();
+        const auto& frames = s.log.frameStates;
+        ASSERT_GT(frames.size(), 1u);
+        EXPECT_EQ(s.out.str(), "gif loop 1.gif: " + std::to_string(frames.size()) + " frames, one period of " +
+                                   std::to_string(frames.size()) + " ticks\n");
+        EXPECT_EQ(s.log.delays, std::vector<int>{c.delay});
+        // One period: every frame a different state, and the tick after the last frame
+        // gives the first again.
+        EXPECT_EQ(std::set<std::uint64_t>(frames.begin(), frames.end()).size(), frames.size());
+        EXPECT_EQ(s.runner.StateDigest(), frames.back());
+        ASSERT_TRUE(s.runner.RunLine("tick"));
+        EXPECT_EQ(s.runner.StateDigest(), frames.front());
+    }
+}
+
+TEST(ScriptRunner, GifWithTicksRecordsTheStateAndEachTickAfterIt) {
+    PictureSession s;
+    ASSERT_EQ(s.Run("slide ScrollBar1 1\ntick 2\nscale 3\ngif my frames.gif 5\nstate\n"), 0) << s.err.str();
+    EXPECT_EQ(s.log.framePhases, (std::vector<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(s.log.written, std::vector<std::string>{"my frames.gif"});
+    EXPECT_EQ(s.log.scales, std::vector<int>{3});
+    // The clock stands on the last frame: the state block shows its phase.
+    EXPECT_EQ(s.out.str().rfind("gif my frames.gif: 6 frames\n", 0), 0u) << s.out.str();
+    EXPECT_NE(s.out.str().find("Phase 7\n"), std::string::npos);
+
+    // The same seven ticks without a gif give the same state block.
+    const ScriptResult plain = RunScript("slide ScrollBar1 1\ntick 7\nstate\n");
+    EXPECT_EQ(s.out.str().substr(s.out.str().find('\n') + 1), plain.out);
+}
+
+TEST(ScriptRunner, ScaleReachesEveryLaterPicture) {
+    PictureSession s;
+    ASSERT_EQ(s.Run("png a.png\nscale 4\npng b.png\nslide ScrollBar1 1\ngif c.gif 1\nscale 1\npng d.png\n"), 0);
+    EXPECT_EQ(s.log.scales, (std::vector<int>{1, 4, 4, 1}));
+}
+
+TEST(ScriptRunner, PictureFailuresAreBadLines) {
+    struct Case {
+        std::string script;
+        std::string failing, finishProblem;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"gif a.gif\n", "", "", "line 1: gif: no timer is running\n"},
+        {"slide ScrollBar1 1\ngif /x/a.gif 3\n", "/x/a.gif", "", "line 2: gif: cannot write /x/a.gif\n"},
+        {"slide ScrollBar1 1\ngif a.gif 3\n", "", "cannot write a.gif: disk full", "line 2: gif: cannot write a.gif: disk full\n"},
+        {"png a\tb.png\n", "", "", "line 1: png: file name \"a\\x09b.png\" holds control characters\n"},
+        {"slide ScrollBar1 1\ngif a\x1b.gif\n", "", "", "line 2: gif: file name \"a\\x1b.gif\" holds control characters\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        PictureSession s;
+        s.log.failing = c.failing;
+        s.log.finishProblem = c.finishProblem;
+        EXPECT_EQ(s.Run(c.script), 2);
+        EXPECT_EQ(s.err.str(), c.message);
+        EXPECT_EQ(s.out.str(), "");
+    }
+}
+
+TEST(ScriptRunner, AFrontEndWithoutPicturesGivesItsReason) {
+    for (const char* line : {"png a.png", "gif a.gif", "gif a.gif 5"}) {
+        SCOPED_TRACE(line);
+        std::istringstream in(std::string("slide ScrollBar1 1\n") + line + "\n");
+        std::ostringstream out, err;
+        ScriptRunner runner(out, err, nullptr, "not available in the browser");
+        EXPECT_EQ(runner.Run(in), 2);
+        EXPECT_EQ(err.str(), "line 2: " + std::string(line).substr(0, 3) + ": not available in the browser\n");
+        // Nothing was ticked.
+        EXPECT_EQ(runner.Form().Phase, 0);
+    }
 }
 
 TEST(ScriptRunner, ATimerThatCannotStartIsReportedAndTheScriptGoesOn) {

@@ -8,7 +8,8 @@
 
 #include <sstream>
 
-#include "driver/png_writer.h"
+#include "driver/picture_writer.h"
+#include "driver/script_runner.h"
 #include "scene/compositor.h"
 
 using namespace tarnivel;
@@ -34,7 +35,7 @@ void TestPngWriter::writesTheClientAreaWithTheComposedScene() {
     const QString path = dir.filePath("frame.png");
     std::istringstream in(script.toStdString() + "png " + path.toStdString() + "\n");
     std::ostringstream out, err;
-    ScriptRunner runner(out, err, MakePngWriter());
+    ScriptRunner runner(out, err, MakePictureWriter());
     QCOMPARE(runner.Run(in), ScriptRunner::kOk);
     QCOMPARE(QString::fromStdString(err.str()), QString());
 
@@ -69,7 +70,7 @@ void TestPngWriter::writesTheClientAreaWithTheComposedScene() {
 void TestPngWriter::anUnwritableFileIsABadLine() {
     std::istringstream in("state\npng /nonexistent-folder/frame.png\nstate\n");
     std::ostringstream out, err;
-    ScriptRunner runner(out, err, MakePngWriter());
+    ScriptRunner runner(out, err, MakePictureWriter());
     QCOMPARE(runner.Run(in), ScriptRunner::kBadLine);
     QVERIFY2(err.str().rfind("line 2: png: cannot write /nonexistent-folder/frame.png", 0) == 0, err.str().c_str());
 }

@@ -12,9 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::ostringstream out, err;
-    tarnivel::ScriptRunner runner(out, err, [](const tarnivel::TForm1&, const std::string&) {
-        return std::string("not written while fuzzing");
-    });
+    tarnivel::ScriptRunner runner(out, err, nullptr, "not written while fuzzing");
     const int status = runner.Run(in);
     const std::string message = err.str();
     if (status == tarnivel::ScriptRunner::kOk) {

@@ -1,0 +1,43 @@
+// The driver's pictures, `png` and `gif`: the client area of the window as the window
+// shows it, drawn by the same view on Qt's offscreen platform, 865 x 441 pixels whatever
+// the screen, enlarged by the script's scale with every pixel an exact block. Qt is
+// started on the first picture only, so scripts without pictures never touch it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "driver/picture_output.h"
+
+class QImage;
+
+namespace tarnivel {
+
+struct Offscreen;
+
+class WindowPictures final : public PictureOutput {
+public:
+    WindowPictures();
+    ~WindowPictures() override;
+
+    std::string WritePng(TForm1& form, const std::string& path, int scale) override;
+    std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, int delayCentiseconds,
+                                           std::string& problem) override;
+
+    // The client area as the window shows it now, RGB32, one pixel per layout pixel: the
+    // picture every frame is made of. One window serves every picture, so `form` is the
+    // same model each time (the runner has one).
+    QImage ClientImage(TForm1& form);
+
+private:
+    std::unique_ptr<Offscreen> view_;
+};
+
+std::unique_ptr<PictureOutput> MakePictureWriter();
+
+// Every colour the compositor can put into the scene: the colours of all pictures and
+// the fills of the panels it draws. A GIF keeps them exact.
+std::vector<std::uint32_t> SceneColors();
+
+}  // namespace tarnivel
