@@ -433,8 +433,8 @@ void TestMainWindow::accessibleNames() {
         {"Panel2", QAccessible::Button, QStringLiteral("fotovoltaický jev")},
         {"Panel3", QAccessible::Button, QStringLiteral("elektroluminiscenční jev")},
         {"Label1", QAccessible::StaticText, QStringLiteral("osvětlení: 0")},
-        {"ScrollBar1", QAccessible::ScrollBar, QStringLiteral("osvětlení")},
-        {"ScrollBar2", QAccessible::ScrollBar, QStringLiteral("napětí")},
+        {"ScrollBar1", QAccessible::Slider, QStringLiteral("osvětlení")},
+        {"ScrollBar2", QAccessible::Slider, QStringLiteral("napětí")},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control<QWidget>(c.name));
