@@ -360,9 +360,9 @@ void MainWindow::FitScreen() {
     const QSize client = size().boundedTo(room.size() - frameSize);
     if (client != size()) resize(client);
     const QSize outer = client + frameSize;
-    const QPoint place(std::clamp(x(), room.left(), room.left() + room.width() - outer.width()),
-                       std::clamp(y(), room.top(), room.top() + room.height() - outer.height()));
-    if (place != pos()) move(place);
+    if (room.contains(QRect(pos(), outer))) return;
+    move(std::clamp(x(), room.left(), room.left() + room.width() - outer.width()),
+         std::clamp(y(), room.top(), room.top() + room.height() - outer.height()));
 }
 
 }  // namespace tarnivel

@@ -124,8 +124,10 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help)) {
         request.exitStatus = 0;
-        // Qt's help names the program by the application object, which does not exist yet.
-        request.output = parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+        // Qt's first line names the program after the application object, which need not
+        // exist yet: the line is written here.
+        const QString text = parser.helpText();
+        request.output = QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(QLatin1Char('\n')));
         return request;
     }
     if (parser.isSet(version)) {

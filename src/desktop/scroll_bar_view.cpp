@@ -151,12 +151,18 @@ void ScrollBarView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End: action = SliderToMaximum; break;
         default: QScrollBar::keyPressEvent(event); return;
     }
-    if (!focusCue_) {
+    triggerAction(action);
+    event->accept();
+}
+
+// Any key on the slider, Tab included (which never reaches keyPressEvent), shows that
+// the keyboard is in use.
+bool ScrollBarView::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !focusCue_) {
         focusCue_ = true;
         update();
     }
-    triggerAction(action);
-    event->accept();
+    return QScrollBar::event(event);
 }
 
 void ScrollBarView::focusInEvent(QFocusEvent* event) {

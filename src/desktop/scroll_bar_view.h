@@ -44,6 +44,7 @@ public:
     bool ShowsFocus() const { return hasFocus() && focusCue_; }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
