@@ -16,8 +16,8 @@ void GiveUpFocus(QWidget& widget) {
 
 }  // namespace
 
-void MirrorPlacement(const Element& element, QWidget& widget) {
-    widget.move(element.Left(), element.Top());
+void MirrorPlacement(const Element& element, QWidget& widget, int scale) {
+    widget.move(element.Left() * scale, element.Top() * scale);
     if (element.Visible() != widget.isHidden()) return;
     if (!element.Visible()) GiveUpFocus(widget);
     widget.setVisible(element.Visible());

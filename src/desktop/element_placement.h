@@ -9,10 +9,11 @@
 
 namespace tarnivel {
 
-// Moves and shows or hides `widget` like `element`; its size is the caller's business.
+// Moves and shows or hides `widget` like `element`, at `scale` screen pixels per layout
+// pixel; its size is the caller's business.
 // A control that is hidden gives up the keyboard focus to the window itself, so that no
 // other control takes it: after a switch of effect nothing has the focus until the user
 // presses Tab or clicks a control. A control that is shown takes no focus.
-void MirrorPlacement(const Element& element, QWidget& widget);
+void MirrorPlacement(const Element& element, QWidget& widget, int scale = 1);
 
 }  // namespace tarnivel

@@ -11,10 +11,10 @@
 namespace tarnivel {
 namespace {
 
-QFont LabelFont() {
+QFont LabelFont(int scale) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(16);
+    font.setPixelSize(16 * scale);
     font.setBold(true);
     return font;
 }
@@ -33,14 +33,22 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
     setObjectName(QString::fromStdString(label.Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
-    setFont(LabelFont());
+    setFont(LabelFont(1));
     setText(QString::fromStdString(label_.Caption()));
     FitCaption();
     MirrorPlacement(label_, *this);
 }
 
+void LabelView::SetScale(int scale) {
+    scale_ = scale;
+    setFont(LabelFont(scale_));
+    FitCaption();
+    MirrorPlacement(label_, *this, scale_);
+    update();
+}
+
 void LabelView::Mirror() {
-    MirrorPlacement(label_, *this);
+    MirrorPlacement(label_, *this, scale_);
     const QString caption = QString::fromStdString(label_.Caption());
     if (caption == text()) return;
     setText(caption);

@@ -16,6 +16,8 @@ public:
 
     // Copies place, visibility and caption from the model.
     void Mirror();
+    // Screen pixels per layout pixel: the font and the place grow with it.
+    void SetScale(int scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -24,6 +26,7 @@ private:
     void FitCaption();
 
     const Label& label_;
+    int scale_ = 1;
 };
 
 }  // namespace tarnivel

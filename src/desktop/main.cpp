@@ -1,12 +1,26 @@
 // Tarnivel: a teaching animation of a semiconductor PN junction in one window.
 #include <QApplication>
 
+#include <cstdio>
+
 #include "desktop/main_window.h"
 #include "desktop/program.h"
 
-int main(int, char* argv[]) {
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // Read before any display is opened, so --help and --version work without one.
+    const tarnivel::StartRequest request = tarnivel::ParseCommandLine(arguments);
+    if (request.exitStatus) {
+        std::fputs(request.output.toLocal8Bit().constData(), stdout);
+        std::fputs(request.error.toLocal8Bit().constData(), stderr);
+        return *request.exitStatus;
+    }
     tarnivel::PrepareApplication();
-    int qtArgc = 1;  // the program takes no command line, not even Qt's own options
-    QApplication app(qtArgc, argv);
-    return tarnivel::RunProgram([] { return std::make_unique<tarnivel::MainWindow>(); });
+    const auto app = tarnivel::OpenDisplay(argv[0]);
+    return tarnivel::RunProgram([&request] {
+        auto window = std::make_unique<tarnivel::MainWindow>();
+        window->SetStartScale(request.fitScale ? tarnivel::MainWindow::kFitScale : request.scale);
+        return window;
+    });
 }

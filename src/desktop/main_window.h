@@ -6,10 +6,23 @@
 //
 // The scene sits in a scroll area with nothing aligned or anchored: a larger window
 // shows white beyond the scene, a smaller one shows scroll bars, and nothing moves.
+//
+// For a projector the whole form can be drawn at a whole-number scale k: every scene
+// pixel a k x k block, the controls and their fonts k times their size, the mouse
+// landing where things are drawn. The scale chosen at start is kept in the normal
+// window; maximized, the form takes the largest k that fits, and in full screen (F11,
+// left with F11 or Escape) it also stands centred on the form's white. The window never
+// starts larger than the screen's free area: it is clamped, and the scroll bars appear.
+//
+// Keys of the window: Alt+F and Alt+E are a click on "fotovoltaický jev" and
+// "elektroluminiscenční jev", after which the slider shown has the focus (a switch by
+// mouse leaves no control focused); Ctrl+C copies the client area as a picture; Ctrl+Q
+// closes the window.
 #pragma once
 
 #include <QImage>
 #include <QScrollArea>
+#include <QShortcut>
 
 #include <functional>
 #include <memory>
@@ -29,6 +42,9 @@ class PanelButton;
 class MainWindow : public QScrollArea {
     Q_OBJECT
 public:
+    // SetStartScale's "as large as fits the screen".
+    static constexpr int kFitScale = 0;
+
     // Builds the model from the stored layout on `timers` (real QTimers when none is
     // given), runs FormCreate once, and builds the widgets; the caller shows the window.
     explicit MainWindow(std::unique_ptr<QtTimerService> timers = nullptr);
@@ -49,18 +65,36 @@ public:
     // Brings the widgets and the scene up to date with the model.
     void Mirror();
 
-    // The client area as the window shows it, one pixel per layout pixel, whatever the
-    // screen's scale.
+    // The client area as the window shows it at its presentation scale (one pixel per
+    // layout pixel at scale 1), whatever the screen's own scale.
     QImage ClientImage();
+
+    // The scale of the normal window, 1 to 4, or kFitScale; call before showing.
+    void SetStartScale(int scale);
+    // The scale the form is drawn at now.
+    int Scale() const { return scale_; }
+    // The largest whole scale at which the form fits in `room` (at least 1).
+    static int LargestScale(QSize room);
+
+    // What the scene shows, in words, for assistive technology.
+    QString SceneDescription() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Build();
     void BuildControls();
+    void BuildKeys();
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
+    void ApplyScale(int scale);
+    void FollowWindowState();
+    void FitScreen();
+    void SwitchByKey(const char* button);
 
     std::unique_ptr<QtTimerService> timers_;
     std::unique_ptr<TForm1> ownedForm_;
@@ -71,8 +105,13 @@ private:
     std::vector<std::function<void()>> mirrors_;   // by element index; empty if composed
     std::vector<ScrollBarView*> scrollBars_;
     std::vector<PanelButton*> buttons_;
+    std::vector<std::function<void(int)>> scalers_;   // every control widget's SetScale
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
+    QShortcut* leaveFullScreen_ = nullptr;
+    int chosenScale_ = 1;
+    int scale_ = 1;
+    bool fittedToScreen_ = false;
 };
 
 }  // namespace tarnivel

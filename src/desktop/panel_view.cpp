@@ -13,12 +13,16 @@ namespace {
 
 PanelLook LookOf(const Panel& panel) { return {panel.Color(), panel.BevelOuter(), panel.BevelWidth()}; }
 
-// Fill, bevel and caption. Every edge is a one-pixel run of whole logical pixels, so the
-// bevel stays sharp at any whole-number scale. Of each ring the top row (but its last
-// pixel) and the left column (but its last pixel) take the top-left colour, the right
-// column and the bottom row the bottom-right colour.
+// Fill, bevel and caption, `area` in layout pixels drawn at `scale` screen pixels each.
+// Every edge is a one-pixel run of whole layout pixels, so the bevel stays sharp at any
+// whole-number scale. Of each ring the top row (but its last pixel) and the left column
+// (but its last pixel) take the top-left colour, the right column and the bottom row the
+// bottom-right colour. The caption is drawn in the painter's font, which the widget
+// sizes to the scale.
 void PaintPanel(QPainter& painter, QRect area, const PanelLook& look, const QString& caption,
-                const QPalette& palette) {
+                const QPalette& palette, int scale) {
+    painter.save();
+    painter.scale(scale, scale);
     painter.fillRect(area, ToQColor(look.color, palette));
     if (look.bevel != Bevel::None) {
         const QColor light = palette.color(QPalette::Light);
@@ -35,19 +39,21 @@ void PaintPanel(QPainter& painter, QRect area, const PanelLook& look, const QStr
         }
         area = ring;
     }
+    painter.restore();
     if (!caption.isEmpty()) {
         painter.setPen(ToQColor(TColor::clWindowText, palette));
-        painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
+        painter.drawText(QRect(area.topLeft() * scale, area.size() * scale), Qt::AlignCenter | Qt::TextSingleLine,
+                         caption);
     }
 }
 
-// "Times New Roman" bold, 11 pixels: pixels, not points, so the captions keep their size
-// in the 96-dpi layout on every screen. Where the font is missing fontconfig picks its
-// metric twin (Liberation Serif).
-QFont CaptionFont() {
+// "Times New Roman" bold, 11 pixels (times the scale): pixels, not points, so the
+// captions keep their size in the 96-dpi layout on every screen. Where the font is
+// missing fontconfig picks its metric twin (Liberation Serif).
+QFont CaptionFont(int scale) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(11);
+    font.setPixelSize(11 * scale);
     font.setBold(true);
     return font;
 }
@@ -98,8 +104,15 @@ PanelView::PanelView(const Panel& panel, QWidget* parent)
     MirrorPlacement(panel_, *this);
 }
 
+void PanelView::SetScale(int scale) {
+    scale_ = scale;
+    resize(panel_.Width() * scale_, panel_.Height() * scale_);
+    MirrorPlacement(panel_, *this, scale_);
+    update();
+}
+
 void PanelView::Mirror() {
-    MirrorPlacement(panel_, *this);
+    MirrorPlacement(panel_, *this, scale_);
     const PanelLook look = LookOf(panel_);
     if (look == look_) return;
     look_ = look;
@@ -108,7 +121,7 @@ void PanelView::Mirror() {
 
 void PanelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintPanel(painter, rect(), look_, QString(), palette());
+    PaintPanel(painter, QRect(0, 0, panel_.Width(), panel_.Height()), look_, QString(), palette(), scale_);
 }
 
 PanelButton::PanelButton(const Panel& panel, QWidget* parent)
@@ -121,7 +134,7 @@ PanelButton::PanelButton(const Panel& panel, QWidget* parent)
     setObjectName(QString::fromStdString(panel.Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    setFont(CaptionFont());
+    setFont(CaptionFont(1));
     setText(QString::fromStdString(panel.Caption()));
     setCheckable(true);
     setChecked(look_.bevel == Bevel::Lowered);
@@ -129,8 +142,16 @@ PanelButton::PanelButton(const Panel& panel, QWidget* parent)
     MirrorPlacement(panel_, *this);
 }
 
+void PanelButton::SetScale(int scale) {
+    scale_ = scale;
+    setFont(CaptionFont(scale_));
+    resize(panel_.Width() * scale_, panel_.Height() * scale_);
+    MirrorPlacement(panel_, *this, scale_);
+    update();
+}
+
 void PanelButton::Mirror() {
-    MirrorPlacement(panel_, *this);
+    MirrorPlacement(panel_, *this, scale_);
     const PanelLook look = LookOf(panel_);
     if (look == look_) return;
     look_ = look;
@@ -145,7 +166,7 @@ void PanelButton::CancelPress() { setDown(false); }
 
 void PanelButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintPanel(painter, rect(), look_, text(), palette());
+    PaintPanel(painter, QRect(0, 0, panel_.Width(), panel_.Height()), look_, text(), palette(), scale_);
 }
 
 // The second press of a double click: QWidget would treat it as a press, which would

@@ -26,6 +26,8 @@ public:
 
     // Copies place, visibility, colour and bevel from the model.
     void Mirror();
+    // Screen pixels per layout pixel; the panel grows with it.
+    void SetScale(int scale);
     const PanelLook& Look() const { return look_; }
 
 protected:
@@ -34,6 +36,7 @@ protected:
 private:
     const Panel& panel_;
     PanelLook look_;
+    int scale_ = 1;
 };
 
 // An effect button. A click is a left press on the panel and its release inside it; a
@@ -46,6 +49,7 @@ public:
     PanelButton(const Panel& panel, QWidget* parent);
 
     void Mirror();
+    void SetScale(int scale);
     const PanelLook& Look() const { return look_; }
 
     // Forgets a press whose release will never come (a modal box opened meanwhile).
@@ -59,6 +63,7 @@ protected:
 private:
     const Panel& panel_;
     PanelLook look_;
+    int scale_ = 1;
 };
 
 }  // namespace tarnivel

@@ -1,13 +1,26 @@
 #include "desktop/program.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
+#endif
+
+#ifndef TARNIVEL_VERSION
+#define TARNIVEL_VERSION "0"
 #endif
 
 namespace tarnivel {
@@ -34,10 +47,161 @@ void ShowAsRequested(QWidget& window) {
     window.show();
 }
 
+// The start of an X11 event or error as it comes over the wire: the kind, then for a
+// DestroyNotify the window that reports and the window destroyed, for an error the
+// resource it concerns.
+struct XWireHead {
+    std::uint8_t responseType;
+    std::uint8_t detail;
+    std::uint16_t sequence;
+    std::uint32_t first;
+    std::uint32_t second;
+};
+constexpr std::uint8_t kXError = 0;
+constexpr std::uint8_t kXDestroyNotify = 17;
+
+// A window destroyed by someone else (`xdotool windowclose`, a window manager killing
+// it) sends no close request: the X server only reports that the window is gone, Qt's
+// X11 platform lets that pass, and the widget would stay "shown" with no window on
+// screen, so the last-window-closed quit never came. Here the report closes the widget;
+// the errors Qt then gets for the window that no longer exists are its own business.
+class GoneWindowWatcher : public QAbstractNativeEventFilter {
+public:
+    explicit GoneWindowWatcher(QWidget& window) : window_(&window) {}
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t" || !window_) return false;
+        const auto* head = static_cast<const XWireHead*>(message);
+        const std::uint8_t kind = head->responseType & 0x7f;
+        if (kind == kXDestroyNotify && gone_ == 0) {
+            const WId id = window_->internalWinId();
+            if (id == 0 || head->second != id) return false;
+            gone_ = head->second;
+            QTimer::singleShot(0, window_.data(), [window = window_] {
+                if (window) window->close();
+            });
+            return false;
+        }
+        return kind == kXError && gone_ != 0 && head->first == gone_;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    std::uint32_t gone_ = 0;
+};
+
 }  // namespace
+
+StartRequest ParseCommandLine(const QStringList& arguments) {
+    StartRequest request;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Tarnivel: a teaching animation of a semiconductor PN junction\n"
+        "(the photovoltaic effect and electroluminescence).\n"
+        "Keys: Alt+F and Alt+E choose the effect, the arrows move the slider,\n"
+        "F11 full screen, Ctrl+C copies the picture, Ctrl+Q quits."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption scale(QStringLiteral("scale"),
+                                   QStringLiteral("Draw the window N times its size (1 to 4), or as large "
+                                                  "as fits the screen (fit)."),
+                                   QStringLiteral("N|fit"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(scale);
+    const QString program = arguments.isEmpty() ? QStringLiteral("tarnivel")
+                                                : QFileInfo(arguments.first()).fileName();
+    const auto fail = [&](const QString& message) {
+        request.exitStatus = 2;
+        request.error = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(program, message);
+        return request;
+    };
+    if (!parser.parse(arguments)) return fail(parser.errorText());
+    if (!parser.positionalArguments().isEmpty()) {
+        return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    }
+    if (parser.isSet(help)) {
+        request.exitStatus = 0;
+        // Qt's first line names the program after the application object, which need not
+        // exist yet: the line is written here.
+        const QString text = parser.helpText();
+        request.output = QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(QLatin1Char('\n')));
+        return request;
+    }
+    if (parser.isSet(version)) {
+        request.exitStatus = 0;
+        request.output = QStringLiteral("%1 %2\n").arg(program, QStringLiteral(TARNIVEL_VERSION));
+        return request;
+    }
+    if (parser.isSet(scale)) {
+        const QString value = parser.value(scale);
+        bool number = false;
+        const int n = value.toInt(&number);
+        if (value == QLatin1String("fit")) {
+            request.fitScale = true;
+        } else if (number && n >= 1 && n <= 4) {
+            request.scale = n;
+        } else {
+            return fail(QStringLiteral("--scale takes 1, 2, 3, 4 or fit, not '%1'").arg(value));
+        }
+    }
+    return request;
+}
 
 void PrepareApplication() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+const char* programName = "tarnivel";
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+
+// While the platform is opened Qt's messages are held back: if no display can be opened,
+// Qt's own words (ending in an abort and advice to reinstall) give way to one line that
+// says what is wrong; otherwise they are passed on as they came.
+void HoldingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, QByteArray(context.category), message});
+        return;
+    }
+    std::fprintf(stderr,
+                 "%s: no display to open the window on (is DISPLAY set?); run it under a virtual "
+                 "display with 'xvfb-run -a %s', or use tarnivel-script for pictures without a "
+                 "window\n",
+                 programName, programName);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> OpenDisplay(char* argv0) {
+    static int argc = 1;
+    static char* argv[2] = {argv0, nullptr};
+    programName = argv0 ? argv0 : programName;
+    if (const char* slash = std::strrchr(programName, '/')) programName = slash + 1;
+    previousHandler = qInstallMessageHandler(HoldingHandler);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& held : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.isEmpty() ? nullptr : held.category.constData());
+        if (previousHandler) {
+            previousHandler(held.type, context, held.text);
+        } else {
+            qt_message_output(held.type, context, held.text);
+        }
+    }
+    return app;
 }
 
 int RunProgram(const WindowFactory& makeWindow) {
@@ -60,8 +224,12 @@ int RunProgram(const WindowFactory& makeWindow) {
         box.exec();
         return 1;
     }
+    GoneWindowWatcher watcher(*window);
+    QCoreApplication::instance()->installNativeEventFilter(&watcher);
     ShowAsRequested(*window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    QCoreApplication::instance()->removeNativeEventFilter(&watcher);
+    return status;
 }
 
 }  // namespace tarnivel

@@ -21,14 +21,25 @@ SceneView::SceneView(const Raster& frame, QWidget* parent)
 void SceneView::Refresh(Rect area) {
     area = area.Intersected({0, 0, frame_.width, frame_.height});
     if (area.Empty()) return;
-    update(area.left, area.top, area.width, area.height);
+    update(area.left * scale_, area.top * scale_, area.width * scale_, area.height * scale_);
+}
+
+void SceneView::SetScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    setFixedSize(frame_.width * scale_, frame_.height * scale_);
+    update();
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Whole-number scale, no smoothing: every scene pixel becomes an even block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
+    painter.scale(scale_, scale_);
+    for (const QRect& r : event->region()) {
+        const QRect area(QPoint(r.left() / scale_, r.top() / scale_), QPoint(r.right() / scale_, r.bottom() / scale_));
+        painter.drawImage(area.topLeft(), image_, area);
+    }
 }
 
 }  // namespace tarnivel

@@ -2,6 +2,9 @@
 // the frame's own pixels (no copy), and is the parent of the widgets of the control
 // panel. Only the rectangles the window refreshes are repainted.
 //
+// At a presentation scale of k (see main_window.h) every scene pixel is drawn as a k x k
+// block, the same way.
+//
 // On a high-density screen the application scales by a whole number (see program.h),
 // and each scene pixel becomes an n x n block of screen pixels, taken nearest-neighbour
 // with no smoothing.
@@ -26,6 +29,10 @@ public:
     void Refresh(Rect area);
     void RefreshAll() { Refresh({0, 0, frame_.width, frame_.height}); }
 
+    // Screen pixels per scene pixel: each scene pixel is drawn as a scale x scale block.
+    void SetScale(int scale);
+    int Scale() const { return scale_; }
+
     // A copy of the frame as the view shows it, one pixel per scene pixel.
     QImage Image() const { return image_.copy(); }
 
@@ -35,6 +42,7 @@ protected:
 private:
     const Raster& frame_;
     QImage image_;
+    int scale_ = 1;
 };
 
 }  // namespace tarnivel

@@ -128,9 +128,24 @@ void TestMainWindow::windowAtStart() {
     QVERIFY(window_->minimumSize().width() < 865 && window_->maximumSize().width() > 865);
 
     QCOMPARE(window_->SceneWidget().geometry(), QRect(0, 0, 865, 441));
-    // FormCreate has run before the window was shown: the carrier table is filled.
-    QVERIFY(window_->Form().Carrier[1] != nullptr);
-    QVERIFY(window_->Form().Carrier[32] != nullptr);
+    // FormCreate has run before the window was shown: the carrier table holds 32
+    // different pictures at their homes, and the second sets are hidden in the picture
+    // the window shows (showing one of them changes it).
+    TForm1& form = window_->Form();
+    QSet<const Image*> carriers;
+    for (int i = 1; i <= 32; ++i) {
+        QVERIFY2(form.Carrier[i] != nullptr, qPrintable(QString::number(i)));
+        carriers.insert(form.Carrier[i]);
+        QCOMPARE(form.HomeLeft[i], form.Carrier[i]->Left());
+        const bool firstSet = i <= 8 || (i >= 17 && i <= 24);
+        QCOMPARE(form.Carrier[i]->Visible(), firstSet);
+    }
+    QCOMPARE(carriers.size(), 32);
+    Image& secondSet = *form.Carrier[9];
+    const QRect place(secondSet.Left(), secondSet.Top(), secondSet.Width(), secondSet.Height());
+    const QImage hidden = window_->ClientImage().copy(place);
+    window_->Dispatch([&] { secondSet.SetVisible(true); });
+    QVERIFY(window_->ClientImage().copy(place) != hidden);
 }
 
 void TestMainWindow::controlsAtStart_data() {
@@ -433,8 +448,8 @@ void TestMainWindow::accessibleNames() {
         {"Panel2", QAccessible::Button, QStringLiteral("fotovoltaický jev")},
         {"Panel3", QAccessible::Button, QStringLiteral("elektroluminiscenční jev")},
         {"Label1", QAccessible::StaticText, QStringLiteral("osvětlení: 0")},
-        {"ScrollBar1", QAccessible::ScrollBar, QStringLiteral("osvětlení")},
-        {"ScrollBar2", QAccessible::ScrollBar, QStringLiteral("napětí")},
+        {"ScrollBar1", QAccessible::Slider, QStringLiteral("osvětlení")},
+        {"ScrollBar2", QAccessible::Slider, QStringLiteral("napětí")},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* control = QAccessible::queryAccessibleInterface(Control<QWidget>(c.name));

@@ -1,6 +1,7 @@
 // The running program on a real X server (Xvfb): what its window shows is, pixel for
 // pixel, what the driver's `png` writes for the same state, at start and after a click
-// on "elektroluminiscenční jev".
+// on "elektroluminiscenční jev"; at scale 2 its scene is the driver's picture with every
+// pixel doubled. A window destroyed from outside ends the program with 0.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -65,6 +66,8 @@ class TestScreenshot : public QObject {
     Q_OBJECT
 private slots:
     void windowShowsWhatTheDriverWrites();
+    void scaleTwoDoublesEveryPixel();
+    void windowDestroyedFromOutside();
 };
 
 void TestScreenshot::windowShowsWhatTheDriverWrites() {
@@ -111,6 +114,57 @@ void TestScreenshot::windowShowsWhatTheDriverWrites() {
     }
     program.terminate();
     program.waitForFinished(5000);
+}
+
+// The scene only: the control panel (0, 328, 273 x 113) holds widgets whose fonts are
+// drawn at their own size, not enlarged pixels.
+void TestScreenshot::scaleTwoDoublesEveryPixel() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
+    QTemporaryDir dir;
+    QProcess program;
+    program.start(Binary("tarnivel"), {QStringLiteral("--scale"), QStringLiteral("2")});
+    QVERIFY(program.waitForStarted());
+    const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
+    QVERIFY2(!window.isEmpty(), "the window did not show");
+    QTest::qWait(1000);
+    const QPoint origin = ClientOrigin(window);
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, origin.x(), origin.y(), 2 * kClient.width(), 2 * kClient.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage written = DriverPicture(QString(), dir.filePath("start.png"));
+    QCOMPARE(shown.size(), 2 * kClient);
+    QCOMPARE(written.size(), kClient);
+    const QRect controls(0, 328, 273, 113);
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (controls.contains(x / 2, y / 2)) continue;
+            if ((shown.pixel(x, y) & 0xffffff) != (written.pixel(x / 2, y / 2) & 0xffffff)) ++count;
+        }
+    }
+    if (count != 0) shown.save(dir.filePath("scale2-shown.png"));
+    dir.setAutoRemove(count == 0);
+    QVERIFY2(count == 0, qPrintable(QString("%1 pixels differ (pictures kept in %2)").arg(count).arg(dir.path())));
+    program.terminate();
+    program.waitForFinished(5000);
+}
+
+// `xdotool windowclose` destroys the X window without asking the program.
+void TestScreenshot::windowDestroyedFromOutside() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
+    QProcess program;
+    program.start(Binary("tarnivel"), {});
+    QVERIFY(program.waitForStarted());
+    const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
+    QVERIFY2(!window.isEmpty(), "the window did not show");
+    QTest::qWait(500);
+    Xdotool({"windowclose", window});
+    const bool ended = program.waitForFinished(5000);
+    if (!ended) program.kill();
+    QVERIFY2(ended, "the program went on without its window");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_MAIN(TestScreenshot)

@@ -196,7 +196,7 @@ void RecordValueChanges(QAccessibleEvent* event) {
 void TestScrollBarView::accessibleNameAndValue() {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(bar_);
     QVERIFY(bar);
-    QCOMPARE(bar->role(), QAccessible::ScrollBar);
+    QCOMPARE(bar->role(), QAccessible::Slider);
     QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("osvětlení"));
     QVERIFY(bar->valueInterface());
     QCOMPARE(bar->valueInterface()->currentValue().toInt(), 0);

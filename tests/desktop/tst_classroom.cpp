@@ -1,0 +1,453 @@
+// The window in a classroom: drawn at a whole-number scale (on request, maximized, full
+// screen), started within a small screen, run from the keyboard, heard by assistive
+// technology, and its command line. Runs on offscreen screens of 640 x 400 and
+// 1920 x 1080; every check holds on both.
+#include <QAccessible>
+#include <QClipboard>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QtTest>
+
+#include "desktop/label_view.h"
+#include "desktop/main_window.h"
+#include "desktop/panel_view.h"
+#include "desktop/program.h"
+#include "desktop/scene_view.h"
+#include "desktop/scroll_bar_view.h"
+
+using namespace tarnivel;
+
+namespace {
+
+const QSize kForm(865, 441);
+const QRect kControlPanel(0, 328, 273, 113);   // Panel1: widgets, not scene pixels
+
+// Where `shown` (drawn at `scale`) is not `picture` enlarged `scale` times, block for
+// block, outside the control panel; empty when it is.
+QString SceneDifferences(const QImage& shown, const QImage& picture, int scale, QPoint offset = {}) {
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = picture.convertToFormat(QImage::Format_RGB32);
+    if (b.size() != kForm) return QStringLiteral("the picture is not 865 x 441");
+    if (!QRect(QPoint(), a.size()).contains(QRect(offset, kForm * scale))) return QStringLiteral("too small");
+    int count = 0;
+    for (int y = 0; y < kForm.height() * scale; ++y) {
+        for (int x = 0; x < kForm.width() * scale; ++x) {
+            if (kControlPanel.contains(x / scale, y / scale)) continue;
+            if ((a.pixel(offset.x() + x, offset.y() + y) & 0xffffff) != (b.pixel(x / scale, y / scale) & 0xffffff)) {
+                ++count;
+            }
+        }
+    }
+    return count == 0 ? QString() : QStringLiteral("%1 pixels differ").arg(count);
+}
+
+double Luminance(QRgb rgb) {
+    const auto channel = [](int c) {
+        const double s = c / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QProcessEnvironment WithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    return environment;
+}
+
+}  // namespace
+
+class TestClassroom : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { PrepareApplication(); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithinTheScreen();
+    void scaleDrawsEverySceneBlock_data();
+    void scaleDrawsEverySceneBlock();
+    void clicksLandWhereDrawn();
+    void fullScreenAndMaximized();
+    void keysSwitchLikeAClick();
+    void copyAndQuit();
+    void sliderThumbAndFocusRing();
+    void accessibleTable();
+    void commandLine_data();
+    void commandLine();
+    void programWithoutADisplay();
+
+private:
+    template <class T>
+    T* Control(const char* name) const {
+        T* control = window_->findChild<T*>(name);
+        if (control == nullptr) qFatal("no control %s", name);
+        return control;
+    }
+    void Show();
+
+    std::unique_ptr<MainWindow> window_;
+};
+
+void TestClassroom::init() { window_ = std::make_unique<MainWindow>(); }
+void TestClassroom::cleanup() { window_.reset(); }
+
+void TestClassroom::Show() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+// The whole window, frame included, lies in the free area of the screen; where the form
+// is larger, scroll bars appear, and every control can be scrolled to and clicked.
+void TestClassroom::startsWithinTheScreen() {
+    window_->SetStartScale(1);
+    Show();
+    const QRect room = window_->screen()->availableGeometry();
+    QVERIFY2(room.contains(window_->frameGeometry()), qPrintable(QDebug::toString(window_->frameGeometry())));
+    const bool tooSmall = room.width() < kForm.width() || room.height() < kForm.height();
+    QCOMPARE(window_->size() == kForm, !tooSmall);
+    QCOMPARE(window_->horizontalScrollBar()->isVisible(), room.width() < kForm.width());
+    if (!tooSmall) QCOMPARE(window_->pos(), QPoint(14, 18));   // the stored place when it fits
+
+    for (const char* name : {"Panel2", "Panel3", "ScrollBar1"}) {
+        auto* control = Control<QWidget>(name);
+        window_->ensureWidgetVisible(control, 0, 0);
+        const QRect onViewport(control->mapTo(window_->viewport(), QPoint()), control->size());
+        QVERIFY2(window_->viewport()->rect().contains(onViewport), name);
+    }
+    auto* panel3 = Control<PanelButton>("Panel3");
+    window_->ensureWidgetVisible(panel3, 0, 0);
+    QTest::mouseClick(panel3, Qt::LeftButton, {}, panel3->rect().center());
+    QCOMPARE(window_->Form().Panel3.Color(), TColor::clSilver);
+}
+
+void TestClassroom::scaleDrawsEverySceneBlock_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("3") << 3;
+    QTest::newRow("4") << 4;
+}
+
+// At scale k the scene is the scale-1 picture with every pixel a k x k block, in a busy
+// state (photons, dashes, signs); the controls and their fonts are k times their size.
+void TestClassroom::scaleDrawsEverySceneBlock() {
+    QFETCH(int, scale);
+    TForm1& form = window_->Form();
+    window_->Dispatch([&] { form.ScrollBar1.SetPosition(2); });
+    for (int i = 0; i < 5; ++i) window_->Dispatch([&] { form.Timer2.Tick(); });
+    const QImage atOne = window_->ClientImage();
+
+    window_->SetStartScale(scale);
+    QCOMPARE(window_->Scale(), scale);
+    const QImage atScale = window_->ClientImage();
+    QCOMPARE(atScale.size(), kForm * scale);
+    const QString differences = SceneDifferences(atScale, atOne, scale);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+
+    QCOMPARE(Control<QWidget>("Panel1")->geometry(), QRect(kControlPanel.topLeft() * scale, kControlPanel.size() * scale));
+    QCOMPARE(Control<QWidget>("Panel3")->geometry(), QRect(QPoint(8, 48) * scale, QSize(137, 25) * scale));
+    QCOMPARE(Control<QWidget>("ScrollBar1")->geometry(), QRect(QPoint(168, 80) * scale, QSize(89, 17) * scale));
+    QCOMPARE(Control<QWidget>("Label1")->pos(), QPoint(174, 58) * scale);
+    QCOMPARE(Control<QWidget>("Label1")->font().pixelSize(), 16 * scale);
+    QCOMPARE(Control<QWidget>("Panel2")->font().pixelSize(), 11 * scale);
+
+    // Back to 1: the very same picture as before, controls included.
+    window_->SetStartScale(1);
+    QCOMPARE(window_->ClientImage(), atOne);
+}
+
+// At scale 2 the mouse works on what is drawn: a click on the button switches, a click
+// on the slider's right arrow steps it, a press on the thumb drags it.
+void TestClassroom::clicksLandWhereDrawn() {
+    window_->SetStartScale(2);
+    Show();
+    auto* panel3 = Control<PanelButton>("Panel3");
+    window_->ensureWidgetVisible(panel3, 0, 0);
+    // Near the bottom-right corner of the drawn button: outside it at scale 1.
+    QTest::mouseClick(panel3, Qt::LeftButton, {}, QPoint(2 * 137 - 4, 2 * 25 - 4));
+    QCOMPARE(window_->Form().Panel3.Color(), TColor::clSilver);
+
+    auto* slider = Control<ScrollBarView>("ScrollBar2");
+    window_->ensureWidgetVisible(slider, 0, 0);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 8, slider->height() / 2));
+    QCOMPARE(window_->Form().ScrollBar2.Position(), 1);
+    // The thumb now stands in the middle; dragged to the right end it reaches 2.
+    const QPoint thumb(slider->width() / 2, slider->height() / 2);
+    QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(slider, QPoint(slider->width() - 2 * 17 - 2, thumb.y()));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2 * 17 - 2, thumb.y()));
+    QCOMPARE(window_->Form().ScrollBar2.Position(), 2);
+}
+
+// F11: full screen, the form at the largest scale that fits, centred on white; Escape
+// goes back to the normal window at its chosen scale. Maximized: the largest scale too.
+void TestClassroom::fullScreenAndMaximized() {
+    window_->SetStartScale(1);
+    Show();
+    const QImage atOne = window_->ClientImage();
+    const QRect screen = window_->screen()->geometry();
+    const int expected = MainWindow::LargestScale(screen.size());
+
+    QTest::keyClick(window_.get(), Qt::Key_F11);
+    QTRY_VERIFY(window_->isFullScreen());
+    QTRY_COMPARE(window_->size(), screen.size());
+    QCOMPARE(window_->Scale(), expected);
+    const QImage shown = window_->grab().toImage();
+    QCOMPARE(shown.size(), screen.size());
+    const QSize form = kForm * expected;
+    if (QRect(QPoint(), screen.size()).contains(QRect(QPoint(), form))) {
+        const QPoint origin((screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2);
+        const QString differences = SceneDifferences(shown, atOne, expected, origin);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
+        QCOMPARE(window_->SceneWidget().pos(), origin);
+        if (origin.x() > 0) QCOMPARE(shown.pixelColor(origin.x() / 2, screen.height() / 2), QColor(Qt::white));
+    } else {
+        // A screen smaller than the form: scale 1 with scroll bars, from the top-left.
+        QVERIFY(window_->horizontalScrollBar()->isVisible());
+        QCOMPARE(window_->SceneWidget().pos(), QPoint(0, 0));
+    }
+
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window_->isFullScreen());
+    QTRY_COMPARE(window_->Scale(), 1);
+    QCOMPARE(window_->SceneWidget().pos(), QPoint(0, 0));
+
+    // Escape in the normal window changes nothing.
+    const QRect normal = window_->geometry();
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QCOMPARE(window_->geometry(), normal);
+
+    window_->showMaximized();
+    QTRY_VERIFY(window_->isMaximized());
+    QTRY_COMPARE(window_->Scale(), MainWindow::LargestScale(window_->size()));
+    QCOMPARE(window_->SceneWidget().pos(), QPoint(0, 0));
+    window_->showNormal();
+    QTRY_COMPARE(window_->Scale(), 1);
+}
+
+// Alt+F and Alt+E run the buttons' click, no-op included; after a switch made so, the
+// slider now shown has the focus and its ring, and the arrows move it at once.
+void TestClassroom::keysSwitchLikeAClick() {
+    Show();
+    TForm1& form = window_->Form();
+    QStringList clicks;
+    for (Panel* panel : {&form.Panel2, &form.Panel3}) {
+        panel->OnClick = [&clicks, panel, handler = panel->OnClick] {
+            clicks << QString::fromStdString(panel->Name());
+            handler();
+        };
+    }
+    auto* slider1 = Control<ScrollBarView>("ScrollBar1");
+    auto* slider2 = Control<ScrollBarView>("ScrollBar2");
+    QCOMPARE(QApplication::focusWidget(), slider1);
+
+    struct Step {
+        Qt::Key key;
+        const char* clicked;
+        TColor panel2;
+        ScrollBarView* focused;
+    };
+    const Step steps[] = {
+        {Qt::Key_F, "Panel2", TColor::clSilver, slider1},     // on show already: nothing
+        {Qt::Key_E, "Panel3", TColor::clBtnFace, slider2},
+        {Qt::Key_E, "Panel3", TColor::clBtnFace, slider2},    // nothing, focus stays
+        {Qt::Key_F, "Panel2", TColor::clSilver, slider1},
+    };
+    for (const Step& step : steps) {
+        clicks.clear();
+        QTest::keyClick(window_.get(), step.key, Qt::AltModifier);
+        QCOMPARE(clicks, QStringList{step.clicked});
+        QCOMPARE(form.Panel2.Color(), step.panel2);
+        QCOMPARE(QApplication::focusWidget(), step.focused);
+    }
+    QVERIFY(slider1->ShowsFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(form.ScrollBar1.Position(), 1);
+
+    // The no-op changes nothing in the scene.
+    const QImage before = window_->ClientImage();
+    QTest::keyClick(window_.get(), Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(window_->ClientImage(), before);
+    QCOMPARE(form.ScrollBar1.Position(), 1);
+}
+
+void TestClassroom::copyAndQuit() {
+    Show();
+    QTest::keyClick(Control<QWidget>("ScrollBar1"), Qt::Key_End);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), window_->ClientImage().convertToFormat(QImage::Format_RGB32));
+
+    QPointer<MainWindow> window = window_.get();
+    QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!window_->isVisible());
+}
+
+// The thumb stands out from its trough by at least 3:1, focused or not; the focused
+// slider looks different once the keyboard is in use.
+void TestClassroom::sliderThumbAndFocusRing() {
+    Show();
+    auto* slider = Control<ScrollBarView>("ScrollBar1");
+    QVERIFY(slider->hasFocus());
+    QVERIFY(!slider->ShowsFocus());   // focused at start, no key pressed yet
+    const auto look = [&] { return slider->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = Qt::Horizontal;
+    option.maximum = 2;
+    option.pageStep = 1;
+    const QRect thumb = slider->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, slider);
+    const QPoint trough(slider->width() / 2 + thumb.width(), slider->height() / 2);
+
+    const QImage plain = look();
+    QVERIFY(Contrast(plain.pixel(thumb.center()), plain.pixel(trough)) >= 3.0);
+
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);   // the only control: it keeps the focus
+    QCOMPARE(QApplication::focusWidget(), slider);
+    QVERIFY(slider->ShowsFocus());
+    const QImage focused = look();
+    QVERIFY(focused != plain);
+    QVERIFY(Contrast(focused.pixel(thumb.center()), focused.pixel(trough)) >= 3.0);
+
+    // A mouse switch takes the focus away, and with it the ring; Tab brings both back.
+    auto* panel3 = Control<PanelButton>("Panel3");
+    auto* panel2 = Control<PanelButton>("Panel2");
+    QTest::mouseClick(panel3, Qt::LeftButton, {}, panel3->rect().center());
+    QTest::mouseClick(panel2, Qt::LeftButton, {}, panel2->rect().center());
+    QVERIFY(!slider->hasFocus());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+    QVERIFY(slider->ShowsFocus());
+    QCOMPARE(look(), focused);
+    // A click on the thumb gives the focus without the ring.
+    QTest::mouseClick(panel3, Qt::LeftButton, {}, panel3->rect().center());
+    QTest::mouseClick(panel2, Qt::LeftButton, {}, panel2->rect().center());
+    QTest::mouseClick(slider, Qt::LeftButton, {}, thumb.center());
+    QVERIFY(slider->hasFocus() && !slider->ShowsFocus());
+    QCOMPARE(look(), plain);
+}
+
+// What assistive technology hears, state by state.
+void TestClassroom::accessibleTable() {
+    Show();
+    TForm1& form = window_->Form();
+    const auto read = [&](QObject* object) { return QAccessible::queryAccessibleInterface(object); };
+
+    QAccessibleInterface* window = read(window_.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tarnivel"));
+    QAccessibleInterface* scene = read(&window_->SceneWidget());
+    QVERIFY(!scene->text(QAccessible::Name).isEmpty());
+
+    struct Row {
+        const char* state;
+        std::function<void()> reach;
+        const char* slider;
+        QString name;
+        QString value;
+        const char* pressed;
+        const char* released;
+        QString description;
+    };
+    const Row rows[] = {
+        {"start", [] {}, "ScrollBar1", "osvětlení", "0", "Panel2", "Panel3",
+         "Fotovoltaický jev, osvětlení 0, animace stojí."},
+        {"light 1", [&] { form.ScrollBar1.SetPosition(1); }, "ScrollBar1", "osvětlení", "1", "Panel2", "Panel3",
+         "Fotovoltaický jev, osvětlení 1, animace běží."},
+        {"light 2", [&] { form.ScrollBar1.SetPosition(2); }, "ScrollBar1", "osvětlení", "2", "Panel2", "Panel3",
+         "Fotovoltaický jev, osvětlení 2, animace běží."},
+        {"electroluminescence", [&] { form.Panel3.Click(); }, "ScrollBar2", "napětí", "0 V", "Panel3", "Panel2",
+         "Elektroluminiscenční jev, napětí 0 V, animace stojí."},
+        {"1,7 V", [&] { form.ScrollBar2.SetPosition(1); }, "ScrollBar2", "napětí", "1,7 V", "Panel3", "Panel2",
+         "Elektroluminiscenční jev, napětí 1,7 V, animace běží."},
+        {"1,9 V", [&] { form.ScrollBar2.SetPosition(2); }, "ScrollBar2", "napětí", "1,9 V", "Panel3", "Panel2",
+         "Elektroluminiscenční jev, napětí 1,9 V, animace běží."},
+    };
+    for (const Row& row : rows) {
+        window_->Dispatch(row.reach);
+        QAccessibleInterface* slider = read(Control<QWidget>(row.slider));
+        QCOMPARE(slider->role(), QAccessible::Slider);
+        QCOMPARE(slider->text(QAccessible::Name), row.name);
+        QCOMPARE(slider->text(QAccessible::Value), row.value);
+        QAccessibleInterface* pressed = read(Control<QWidget>(row.pressed));
+        QAccessibleInterface* released = read(Control<QWidget>(row.released));
+        QVERIFY(pressed->state().checkable && pressed->state().checked);
+        QVERIFY(released->state().checkable && !released->state().checked);
+        QCOMPARE(scene->text(QAccessible::Description), row.description);
+    }
+}
+
+void TestClassroom::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");   // -1: the window opens
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("none") << QStringList{} << -1 << 1 << false << "";
+    QTest::newRow("--scale 3") << QStringList{"--scale", "3"} << -1 << 3 << false << "";
+    QTest::newRow("--scale=2") << QStringList{"--scale=2"} << -1 << 2 << false << "";
+    QTest::newRow("--scale fit") << QStringList{"--scale", "fit"} << -1 << 1 << true << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << 1 << false << "--scale <N|fit>";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << 1 << false << "tarnivel " TARNIVEL_VERSION;
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 1 << false << "Unknown option 'bogus'";
+    QTest::newRow("--scale 0") << QStringList{"--scale", "0"} << 2 << 1 << false << "--scale takes";
+    QTest::newRow("--scale 5") << QStringList{"--scale", "5"} << 2 << 1 << false << "--scale takes";
+    QTest::newRow("--scale big") << QStringList{"--scale", "big"} << 2 << 1 << false << "--scale takes";
+    QTest::newRow("--scale without value") << QStringList{"--scale"} << 2 << 1 << false << "value";
+    QTest::newRow("an argument") << QStringList{"file.txt"} << 2 << 1 << false << "unexpected argument";
+}
+
+// The parser, and the program itself for the cases that end without a window: they
+// need no display.
+void TestClassroom::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(int, scale);
+    QFETCH(bool, fit);
+    QFETCH(QString, says);
+    const StartRequest request = ParseCommandLine(QStringList{"/usr/bin/tarnivel"} + arguments);
+    QCOMPARE(request.exitStatus.value_or(-1), status);
+    QCOMPARE(request.scale, scale);
+    QCOMPARE(request.fitScale, fit);
+    QVERIFY2((request.output + request.error).contains(says), qPrintable(request.output + request.error));
+    if (status == 2) QCOMPARE(request.error.count(QLatin1Char('\n')), 2);   // the fault, where to get help
+    if (status < 0) return;
+
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    program.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel"), arguments);
+    QVERIFY(program.waitForFinished(15000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), status);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), request.output);
+    QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), request.error);
+}
+
+// No display: one line that says so and how to go on, status 1, no abort.
+void TestClassroom::programWithoutADisplay() {
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    program.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel"), {});
+    QVERIFY(program.waitForFinished(15000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(said.count(QLatin1Char('\n')), 1);
+    QVERIFY2(said.startsWith(QStringLiteral("tarnivel: no display")), qPrintable(said));
+    QVERIFY(said.contains(QStringLiteral("xvfb-run -a tarnivel")) && said.contains(QStringLiteral("tarnivel-script")));
+}
+
+QTEST_MAIN(TestClassroom)
+#include "tst_classroom.moc"
