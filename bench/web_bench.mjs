@@ -45,6 +45,12 @@ requestAnimationFrame(() => { window.firstFrame = performance.now(); });
     { name: "tarnivel", url: pageUrl(), read: () => window.tarnivel && window.tarnivel.firstFrame },
   ];
   const times = { blank: [], tarnivel: [] };
+  // Where the page's time goes: the marks it sets on the way to its first frame.
+  const marks = { "document parsed": [], "wasm unpacked": [], "core instantiated": [], "first frame composed": [],
+                  "frame on the canvas": [] };
+  const markNames = { "document parsed": null, "wasm unpacked": "tarnivel-unpacked",
+                      "core instantiated": "tarnivel-instantiated", "first frame composed": "tarnivel-composed",
+                      "frame on the canvas": "tarnivel-first-frame" };
   for (let i = 0; i < runs; ++i) {
     for (const p of i % 2 ? pages : [...pages].reverse()) {
       const context = await browser.newContext({ viewport: { width: 1000, height: 600 } });
@@ -52,12 +58,20 @@ requestAnimationFrame(() => { window.firstFrame = performance.now(); });
       await page.goto(p.url);
       await page.waitForFunction(p.read, null, { timeout: 10000 });
       times[p.name].push(await page.evaluate(p.read));
+      if (p.name === "tarnivel") {
+        const at = await page.evaluate((names) => Object.fromEntries(Object.entries(names).map(([k, m]) => [k,
+          m ? performance.getEntriesByName(m)[0].startTime
+            : performance.getEntriesByType("navigation")[0].domContentLoadedEventStart])), markNames);
+        for (const k of Object.keys(marks)) marks[k].push(at[k]);
+      }
       await context.close();
     }
   }
   const ratio = median(times.tarnivel) / median(times.blank);
   row("first frame / blank canvas page", "<= 1.5x",
       `${ratio.toFixed(2)}x (${median(times.tarnivel).toFixed(1)} ms / ${median(times.blank).toFixed(1)} ms)`, ratio <= 1.5);
+  row("  the page's way there, median ms after navigation", "",
+      Object.entries(marks).map(([k, v]) => `${k} ${median(v).toFixed(0)}`).join(", "), true);
 
   // ---- per-tick work and memory, on one page that tours every state
   const context = await browser.newContext({ viewport: { width: 1000, height: 600 } });
