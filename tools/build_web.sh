@@ -19,9 +19,7 @@ for arg in "$@"; do
   esac
 done
 
-# An older setup.sh takes no option and installs the desktop's packages only; what the web
-# build itself needs is checked below either way.
-./tools/setup.sh --web || ./tools/setup.sh
+./tools/setup.sh --web
 for tool in emcmake emcc node; do
   command -v "$tool" >/dev/null 2>&1 || { echo "build_web.sh: $tool is missing (tools/setup.sh --web installs it)" >&2; exit 1; }
 done

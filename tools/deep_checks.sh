@@ -3,14 +3,15 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (any finding fails), a seeded random
 # session of tens of thousands of events under the same sanitizers, valgrind over a long
 # driver session (nothing may be lost), a short soak of the real window under Xvfb (no
-# crash, no error box, flat memory), and the Debian package installed, used and purged in
+# crash, no error box, flat memory), the web edition in headless Chromium
+# (tools/web_checks.sh), and the Debian package installed, used and purged in
 # a fresh minimal Debian root (tools/package_check.sh). Run from the repository's top
 # folder after tools/setup.sh --all and a build in ./build; builds in build-sanitize.
 # Each stage starts with a header; the end says how long it all took.
 set -eu
 build=build-sanitize
 started=$(date +%s)
-stages=6
+stages=7
 stage=0
 begin() {
   stage=$((stage + 1))
@@ -38,7 +39,8 @@ valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --errors
 begin "a 20-second soak of the real window"
 SOAK_SEED=2024 tools/soak.sh 20
 
-# The web edition's checks (tools/web_checks.sh) come here as a stage of their own.
+begin "the web edition in headless Chromium"
+tools/web_checks.sh
 
 begin "the Debian package in a fresh Debian 12 root"
 tools/package_check.sh

@@ -9,7 +9,7 @@
 set -eu
 
 run="g++ make cmake pkg-config qt6-base-dev libgl-dev libgif-dev libxkbcommon-dev fonts-liberation"
-web="cmake make emscripten"
+web="cmake make emscripten node-acorn"
 # node v20 may come from elsewhere (nodesource); Debian's npm conflicts with it, so
 # nodejs and npm come from Debian only when there is no node at all.
 if ! command -v node >/dev/null 2>&1; then

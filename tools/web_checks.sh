@@ -16,7 +16,7 @@ cd "$root"
 cmake --build build -j2 --target tarnivel-script
 
 for tool in npm chromium; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "web_checks.sh: $tool is missing (tools/setup.sh --web installs it)" >&2; exit 1; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "web_checks.sh: $tool is missing (tools/setup.sh --all installs it)" >&2; exit 1; }
 done
 npm ci --no-audit --no-fund --loglevel=error
 TARNIVEL_CHROMIUM=$(command -v chromium) node --test tests/web/
