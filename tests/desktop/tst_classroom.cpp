@@ -291,7 +291,6 @@ void TestClassroom::copyAndQuit() {
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), window_->ClientImage().convertToFormat(QImage::Format_RGB32));
 
-    QPointer<MainWindow> window = window_.get();
     QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!window_->isVisible());
 }
