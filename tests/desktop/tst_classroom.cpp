@@ -235,6 +235,11 @@ void TestClassroom::fullScreenAndMaximized() {
     QCOMPARE(window_->SceneWidget().pos(), QPoint(0, 0));
     window_->showNormal();
     QTRY_COMPARE(window_->Scale(), 1);
+
+    // --scale fit: the largest scale the screen's free area takes.
+    window_->SetStartScale(MainWindow::kFitScale);
+    QCOMPARE(window_->Scale(), MainWindow::LargestScale(window_->screen()->availableGeometry().size()));
+    QCOMPARE(window_->Scale(), screen.width() >= 2 * kForm.width() ? 2 : 1);
 }
 
 // Alt+F and Alt+E run the buttons' click, no-op included; after a switch made so, the
