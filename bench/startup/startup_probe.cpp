@@ -1,5 +1,6 @@
-// The program's start-up as main.cpp does it, ending once the window's scene has shown
-// its first frame. Compared with bare_window_probe by bench/run_all.sh.
+// The program's start-up as main.cpp does it (the command line read, the display opened,
+// the window built at its start scale), ending once the window's scene has shown its
+// first frame. Compared with bare_window_probe by bench/run_all.sh.
 #include <QApplication>
 
 #include "desktop/main_window.h"
@@ -9,11 +10,12 @@
 
 int main(int argc, char* argv[]) {
     const bool stays = startup::Stays(argc, argv);
+    const tarnivel::StartRequest request = tarnivel::ParseCommandLine({QString::fromLocal8Bit(argv[0])});
     tarnivel::PrepareApplication();
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    return tarnivel::RunProgram([stays] {
+    const auto app = tarnivel::OpenDisplay(argv[0]);
+    return tarnivel::RunProgram([stays, &request] {
         auto window = std::make_unique<tarnivel::MainWindow>();
+        window->SetStartScale(request.scale);
         startup::QuitAfterFirstFrame(window->SceneWidget(), stays);
         return window;
     });

@@ -13,7 +13,8 @@ namespace tarnivel {
 // pixel; its size is the caller's business.
 // A control that is hidden gives up the keyboard focus to the window itself, so that no
 // other control takes it: after a switch of effect nothing has the focus until the user
-// presses Tab or clicks a control. A control that is shown takes no focus.
+// presses Tab or clicks a control. A control that is shown takes no focus (a switch made
+// with Alt+F or Alt+E then hands it to the slider shown; see main_window.h).
 void MirrorPlacement(const Element& element, QWidget& widget, int scale = 1);
 
 }  // namespace tarnivel

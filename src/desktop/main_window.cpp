@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 
 #include <string_view>
 #include <utility>
@@ -262,8 +263,13 @@ void MainWindow::Mirror() {
     for (const ElementChange& change : changes_) {
         if (const auto& mirror = mirrors_[change.element->Index()]) mirror();
     }
-    const QString description = SceneDescription();
-    if (description != sceneView_->accessibleDescription()) sceneView_->setAccessibleDescription(description);
+    // The words change only with the effect, the level and whether a timer runs.
+    const std::array<int, 4> described{form_.Panel2.Color() != TColor::clBtnFace, form_.ScrollBar1.Position(),
+                                       form_.ScrollBar2.Position(), form_.RunningTimer() != nullptr};
+    if (described != described_) {
+        described_ = described;
+        sceneView_->setAccessibleDescription(SceneDescription());
+    }
     stale_.clear();
     StaleRects(changes_, stale_);
     for (const Rect& area : stale_) {
@@ -328,7 +334,8 @@ void MainWindow::ApplyScale(int scale) {
 void MainWindow::FollowWindowState() {
     const bool fullScreen = isFullScreen();
     if (leaveFullScreen_ != nullptr) leaveFullScreen_->setEnabled(fullScreen);
-    setAlignment(fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    const Qt::Alignment alignment = fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
+    if (this->alignment() != alignment) setAlignment(alignment);
     ApplyScale(fullScreen || isMaximized() ? LargestScale(size()) : chosenScale_);
 }
 

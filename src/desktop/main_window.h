@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -109,6 +110,7 @@ private:
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
     QShortcut* leaveFullScreen_ = nullptr;
+    std::array<int, 4> described_{-1, -1, -1, -1};   // the state the scene's words were written for
     int chosenScale_ = 1;
     int scale_ = 1;
     bool fittedToScreen_ = false;

@@ -235,6 +235,11 @@ void TestClassroom::fullScreenAndMaximized() {
     QCOMPARE(window_->SceneWidget().pos(), QPoint(0, 0));
     window_->showNormal();
     QTRY_COMPARE(window_->Scale(), 1);
+
+    // --scale fit: the largest scale the screen's free area takes.
+    window_->SetStartScale(MainWindow::kFitScale);
+    QCOMPARE(window_->Scale(), MainWindow::LargestScale(window_->screen()->availableGeometry().size()));
+    QCOMPARE(window_->Scale(), screen.width() >= 2 * kForm.width() ? 2 : 1);
 }
 
 // Alt+F and Alt+E run the buttons' click, no-op included; after a switch made so, the
@@ -291,7 +296,6 @@ void TestClassroom::copyAndQuit() {
     const QImage copied = QGuiApplication::clipboard()->image();
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), window_->ClientImage().convertToFormat(QImage::Format_RGB32));
 
-    QPointer<MainWindow> window = window_.get();
     QTest::keyClick(window_.get(), Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY(!window_->isVisible());
 }
