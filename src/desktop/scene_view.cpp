@@ -28,7 +28,13 @@ void SceneView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Whole-number scale, no smoothing: every scene pixel becomes an even block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
+    // One rectangle at a time, clipped to it: with a clip of one rectangle Qt copies the
+    // pixels on this thread, where a clip of several rectangles has it fill span by span
+    // with help from its thread pool (a wakeup of each helper on every tick).
+    for (const QRect& r : event->region()) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), image_, r);
+    }
 }
 
 }  // namespace tarnivel
