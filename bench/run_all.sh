@@ -8,7 +8,8 @@
 #   start-up               to the first shown frame, against a bare Qt
 #                          window with one label (hyperfine)             goal <= 1.3x
 #   peak memory            at the first frame, against the bare window
-#                          (/usr/bin/time -v)                            goal <= 1.3x
+#                          (/usr/bin/time -v)                            goal <= 1.2x
+#                          after touring every state                     goal <= 1.2x
 #   CPU at rest            the start state left alone, against the bare window left alone
 #   CPU while animating    1.9 V (the 50 ms timer), against the bare window left alone
 #   tick periods           100 ms and 50 ms timers, and a 1 s stall
@@ -93,7 +94,7 @@ bare_ir=$(instructions "$bin/bare_window_probe")
 echo "instructions to the first frame (callgrind): tarnivel $app_ir, bare window $bare_ir; ratio $(ratio "$app_ir" "$bare_ir")"
 note "start-up        $(ratio "$app_ir" "$bare_ir") times the bare window's instructions to the first frame (callgrind)"
 
-section "Peak memory at the first frame against the bare window (goal <= 1.3x)"
+section "Peak memory at the first frame against the bare window (goal <= 1.2x)"
 peak() {  # median of 9 runs of "Maximum resident set size", KiB
   for _ in $(seq 9); do
     /usr/bin/time -v "$1" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
@@ -103,8 +104,18 @@ app_peak=$(peak "$bin/tarnivel_startup_probe")
 bare_peak=$(peak "$bin/bare_window_probe")
 memory=$(ratio "$app_peak" "$bare_peak")
 echo "maximum resident set size (median of 9 runs): tarnivel $app_peak KiB, bare window $bare_peak KiB;" \
-     "ratio $memory: $(verdict "$memory" 1.3)"
-note "peak memory     $memory times the bare window's at the first frame (goal <= 1.3): $(verdict "$memory" 1.3)"
+     "ratio $memory: $(verdict "$memory" 1.2)"
+note "peak memory     $memory times the bare window's at the first frame (goal <= 1.2): $(verdict "$memory" 1.2)"
+
+section "Peak memory after touring every state against the bare window (goal <= 1.2x)"
+# Both effects, every level, three cycles of each animation (tarnivel_tour_probe).
+tour_peak=$(for _ in $(seq 5); do
+  /usr/bin/time -v "$bin/tarnivel_tour_probe" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ { print $2 }'
+done | sort -n | sed -n 3p)
+tour=$(ratio "$tour_peak" "$bare_peak")
+echo "maximum resident set size after the tour (median of 5 runs): tarnivel $tour_peak KiB, bare window" \
+     "$bare_peak KiB; ratio $tour: $(verdict "$tour" 1.2)"
+note "peak memory     $tour times the bare window's after touring every state (goal <= 1.2): $(verdict "$tour" 1.2)"
 
 # ---- CPU: the program and the bare window side by side on the display ----
 start_window() {  # PID_VAR WIN_VAR executable [arg]: starts it and waits for its window
@@ -180,6 +191,10 @@ measure "$bare" "$seconds" >"$work/bare_anim"
 wait $measuring
 read -r ms cs <"$work/app_anim";  report "tarnivel, 1.9 V animation" "$ms" "$cs"
 note "1.9 V animation $(awk -v ms="$ms" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * ms / (1000 * s) }') % of one core, $cs context switches in $seconds s ($((seconds * 20)) nominal ticks)"
+if [ "$cs" != "-" ]; then
+  per_tick=$(awk -v cs="$cs" -v s="$seconds" 'BEGIN { printf "%.2f", cs / (s * 20) }')
+  note "1.9 V animation $per_tick context switches a nominal tick (goal <= 2): $(verdict "$per_tick" 2)"
+fi
 awk -v ms="$ms" -v cs="$cs" -v s="$seconds" 'BEGIN {
   n = s * 1000 / 50
   printf "  per nominal tick (%d ticks): CPU %.3f ms = %.2f %% of the 50 ms interval", n, ms / n, 100 * ms / n / 50

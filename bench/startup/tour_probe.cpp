@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include "desktop/main_window.h"
@@ -30,7 +31,7 @@ void Settle(int ms) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int, char* argv[]) {
     tarnivel::PrepareApplication();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
@@ -68,5 +69,13 @@ int main(int argc, char* argv[]) {
     }
     Settle(100);
     std::printf("tour: %d ticks\n", ticks);
+    // Where the kernel tells: the resident set now and at its peak.
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            if (std::strncmp(line, "VmHWM", 5) == 0 || std::strncmp(line, "VmRSS", 5) == 0) std::fputs(line, stdout);
+        }
+        std::fclose(status);
+    }
     return ticks == 4 * kCycles * kCycleTicks ? 0 : 1;
 }

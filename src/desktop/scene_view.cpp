@@ -36,8 +36,12 @@ void SceneView::paintEvent(QPaintEvent* event) {
     // Whole-number scale, no smoothing: every scene pixel becomes an even block.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.scale(scale_, scale_);
+    // One rectangle at a time, clipped to it: with a clip of one rectangle Qt copies the
+    // pixels on this thread, where a clip of several rectangles has it fill span by span
+    // with help from its thread pool (a wakeup of each helper on every tick).
     for (const QRect& r : event->region()) {
         const QRect area(QPoint(r.left() / scale_, r.top() / scale_), QPoint(r.right() / scale_, r.bottom() / scale_));
+        painter.setClipRect(area);
         painter.drawImage(area.topLeft(), image_, area);
     }
 }

@@ -407,8 +407,20 @@ TEST(Compositor, ComposeTouchesOnlyTheArea) {
     // Areas reaching outside the frame are cut to it.
     compositor.Compose({-50, -50, 2000, 2000});
     EXPECT_EQ(compositor.Frame().pixels, full.Frame().pixels);
-    compositor.Compose({900, 0, 10, 10});
+
+    // Areas wholly outside the frame, and empty ones, write nothing, though the scene has
+    // changed where they lie.
+    Place(scene.ImageNamed("Image12"), 0, 0);
+    Place(scene.ImageNamed("Image3"), 858, 20);
+    const Raster unchanged = compositor.Frame();
+    compositor.Compose({865, 0, 10, 10});
+    compositor.Compose({-10, 0, 10, 10});
     compositor.Compose({0, 0, 0, 10});
+    compositor.Compose({858, 20, 10, 0});
+    EXPECT_EQ(compositor.Frame().pixels, unchanged.pixels);
+    compositor.Compose({0, 0, 20, 20});
+    compositor.Compose({850, 15, 15, 20});
+    EXPECT_NE(compositor.Frame().pixels, unchanged.pixels);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -219,10 +219,24 @@ TEST_P(BandDiagram, BendKeepsToTheHalfCosineWithoutGaps) {
 }
 
 // Between the P and N levels the dashed run stays on its straight line or half-cosine and
-// passes the junction at rows 192-193.
+// passes the junction at rows 192-193. At equilibrium the two levels are one: the last P
+// dash ends at the junction line and the first N dash starts right after it, on the same
+// two rows.
 TEST_P(BandDiagram, DashedRunCrossesTheJunction) {
     const BandCase& c = GetParam();
-    if (c.crossing == Crossing::Level) GTEST_SKIP() << "one level straight across";
+    if (c.crossing == Crossing::Level) {
+        ASSERT_EQ(c.levelP, 192);
+        ASSERT_EQ(c.levelN, 192);
+        for (int x : {c.lastP - 7, c.lastP, c.nDashes.front().first, c.nDashes.front().second}) {
+            const std::vector<Stroke> runs = BlackRuns(picture, x, 100, 300);
+            ASSERT_EQ(runs.size(), 3u) << "column " << x;   // upper line, level, lower line
+            EXPECT_EQ(runs[1].first, 192) << "column " << x;
+            EXPECT_EQ(runs[1].last, 193) << "column " << x;
+        }
+        EXPECT_EQ(c.lastP + 1, 433);
+        EXPECT_EQ(c.nDashes.front().first, 436);
+        return;
+    }
     const int first = c.lastP + 1;
     const int last = c.nDashes.front().first - 1;
     int dashColumns = 0;

@@ -2,6 +2,9 @@
 // rounding (ties to even) and of the boundaries of each slope.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "support/program.h"
 
 namespace tarnivel {
@@ -10,6 +13,17 @@ namespace {
 using testing::Program;
 
 enum class Diagram { Equilibrium, Voltage17, Voltage19, Illumination1, Illumination2 };
+
+const char* NameOf(Diagram d) {
+    switch (d) {
+        case Diagram::Equilibrium: return "Equilibrium";
+        case Diagram::Voltage17: return "Voltage17";
+        case Diagram::Voltage19: return "Voltage19";
+        case Diagram::Illumination1: return "Illumination1";
+        case Diagram::Illumination2: return "Illumination2";
+    }
+    return "?";
+}
 
 void Show(TForm1& f, Diagram d) {
     f.Image2.SetVisible(d == Diagram::Equilibrium);
@@ -25,6 +39,15 @@ struct Case {
     int left;
     int partnerLeft;  // the paired carrier's Left, where the rule compares them
     int top;
+
+    // Test names read as Equilibrium_Carrier3_Left460.
+    std::string Name() const {
+        return std::string(NameOf(diagram)) + "_Carrier" + std::to_string(carrier) + "_Left" + std::to_string(left);
+    }
+    friend void PrintTo(const Case& c, std::ostream* os) {
+        *os << NameOf(c.diagram) << ", carrier " << c.carrier << " at Left " << c.left << ", partner at Left "
+            << c.partnerLeft << ": Top " << c.top;
+    }
 };
 
 class Placement : public ::testing::TestWithParam<Case> {};
@@ -69,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{D::Illumination2, 1, 431, 700, 224}, Case{D::Illumination2, 1, 435, 700, 168},
         Case{D::Illumination2, 1, 459, 700, 176}, Case{D::Illumination2, 1, 460, 700, 176},
         Case{D::Illumination2, 17, 398, 700, 214}, Case{D::Illumination2, 17, 425, 700, 222},
-        Case{D::Illumination2, 17, 403, 700, 216}));  // 1.5 + 214 = 215.5 -> 216
+        Case{D::Illumination2, 17, 403, 700, 216}),  // 1.5 + 214 = 215.5 -> 216
+    [](const auto& info) { return info.param.Name(); });
 
 TEST(PlacementBlocks, VoltageDiagramsMoveOnlyTheFirstSets) {
     for (Diagram d : {Diagram::Voltage17, Diagram::Voltage19}) {
