@@ -152,6 +152,10 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
 
 void PrepareApplication() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // On X11 a repaint through shared memory costs a completion event and a wakeup of the
+    // program after each flush; the few small rectangles a tick repaints go as well over
+    // the connection itself. A user's own setting is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
 }
 
 namespace {

@@ -118,7 +118,9 @@ std::vector<std::uint32_t> SceneColors() {
         std::vector<std::uint32_t> all;
         for (int id = 1; id <= kPictureCount; ++id) {
             const Raster& picture = PictureRaster(static_cast<PictureId>(id));
-            all.insert(all.end(), picture.pixels.begin(), picture.pixels.end());
+            for (int y = 0; y < picture.height; ++y) {
+                for (int x = 0; x < picture.width; ++x) all.push_back(picture.At(x, y));
+            }
             std::sort(all.begin(), all.end());
             all.erase(std::unique(all.begin(), all.end()), all.end());
         }
