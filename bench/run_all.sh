@@ -5,6 +5,8 @@
 #   tick cost              callgrind instructions per animation step    goal <= 5,000
 #   composing              full composite against memcpy of a frame      goal <= 3x
 #   repainted area         mean area recomposed per tick                 goal <= 15 %
+#   loop GIFs              size of one period                            goal <= 2 MB
+#                          writing it against composing its frames       goal <= 3x
 #   start-up               to the first shown frame, against a bare Qt
 #                          window with one label (hyperfine)             goal <= 1.3x
 #   peak memory            at the first frame, against the bare window
@@ -65,6 +67,10 @@ while read -r name wall _ cpu _; do
 done < <(grep -E '^  ComposeAll/.*x wall' "$work/compose")
 read -r mean_area max_area < <(jq -r '.benchmarks[] | select(.name == "PhotovoltaicCycle_mean") | "\(.mean_area_pct) \(.max_area_pct)"' "$work/compose.json")
 note "repainted area  mean $(printf %.2f "$mean_area") %, largest $(printf %.2f "$max_area") % of the client area per tick (goal <= 15 %): $(verdict "$mean_area" 15)"
+
+section "The driver's loop GIFs: size of one period (goal <= 2 MB), writing against composing (goal <= 3x)"
+"$bin/tarnivel_gif_bench" "$work" | tee "$work/gif"
+while read -r line; do note "loop GIF        $line"; done < "$work/gif"
 
 # ---- everything below runs on one private X server ----
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -7,13 +7,14 @@
 // of the first frame (the control panel's anti-aliased text) share the entries that are
 // left, chosen by median cut and weighted by how often each colour appears; a colour
 // without an entry of its own takes the nearest one. No dithering. The last entry is
-// the transparent colour of later frames.
+// kept free: it stands for "unchanged" while a later frame is indexed.
 //
 // Frames after the first store only the rectangle that changed since the frame before,
-// its unchanged pixels transparent, with disposal "leave in place": each frame is drawn
-// over the one before it. The first frame is whole, so the last leads into the first.
-// A later frame carries a colour table of its own with only the colours it uses (a few
-// scene colours as a rule), which gives shorter codes.
+// its unchanged pixels transparent (but for short gaps between changed pixels, written
+// as they are), with disposal "leave in place": each frame is drawn over the one before
+// it. The first frame is whole, so the last leads into the first. A later frame carries
+// a colour table of its own with only the colours it uses (a few scene colours as a
+// rule) and the transparent entry: shorter codes.
 //
 // The file is written through ReplacingFile: until Finish succeeds an older file of the
 // same name stays as it was.

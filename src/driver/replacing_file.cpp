@@ -64,7 +64,7 @@ bool ReplacingFile::Open() {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     fd_ = ::mkstemp(name.data());
-    if (fd_ < 0) return Fail(std::strerror(errno));
+    if (fd_ < 0) return Fail("cannot make a file in " + Folder(target_) + ": " + std::strerror(errno));
     fresh_ = name.data();
     mode_t mode = 0;
     if (exists) {
