@@ -155,11 +155,14 @@ printf 'slide ScrollBar1 1\ntick 5\nstate\npng /tmp/frame.png\n' | in_root tarni
 grep -qx 'Label1 174 58 shown osvětlení: 1' "$work/state.txt" || fail "tarnivel-script printed an unexpected state"
 grep -qx 'Timer2 on 100' "$work/state.txt" || fail "tarnivel-script's timer is not running"
 file "$root/tmp/frame.png" | grep -q 'PNG image data, 865 x 441' || fail "png wrote no 865 x 441 picture"
+# A program that knows --help must say its version; one that does not yet is only noted.
 for program in tarnivel-script tarnivel; do
-  if in_root "$program" --version >"$work/version.txt" 2>&1 && grep -q "$version" "$work/version.txt"; then
+  if ! in_root "$program" --help >/dev/null 2>&1; then
+    echo "package_check: note: $program has no --help and --version in this build"
+  elif in_root "$program" --version >"$work/version.txt" 2>&1 && grep -q "$version" "$work/version.txt"; then
     echo "$program --version: $(head -n 1 "$work/version.txt")"
   else
-    echo "package_check: note: $program --version does not print $version in this build"
+    fail "$program --version does not print $version: $(head -n 3 "$work/version.txt")"
   fi
 done
 
