@@ -18,6 +18,8 @@
 #include "desktop/scene_view.h"
 #include "desktop/scroll_bar_view.h"
 
+#include "window_test.h"
+
 using namespace tarnivel;
 
 namespace {
@@ -66,7 +68,7 @@ QProcessEnvironment WithoutDisplay() {
 
 }  // namespace
 
-class TestClassroom : public QObject {
+class TestClassroom : public tarnivel::testing::WindowTest {
     Q_OBJECT
 public:
     static void initMain() { PrepareApplication(); }
@@ -88,25 +90,10 @@ private slots:
     void commandLine();
     void programWithoutADisplay();
 
-private:
-    template <class T>
-    T* Control(const char* name) const {
-        T* control = window_->findChild<T*>(name);
-        if (control == nullptr) qFatal("no control %s", name);
-        return control;
-    }
-    void Show();
-
-    std::unique_ptr<MainWindow> window_;
 };
 
-void TestClassroom::init() { window_ = std::make_unique<MainWindow>(); }
-void TestClassroom::cleanup() { window_.reset(); }
-
-void TestClassroom::Show() {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
+void TestClassroom::init() { BuildWindow(); }
+void TestClassroom::cleanup() { DropWindow(); }
 
 // The whole window, frame included, lies in the free area of the screen; where the form
 // is larger, scroll bars appear, and every control can be scrolled to and clicked.

@@ -15,6 +15,8 @@
 #include "desktop/scene_view.h"
 #include "desktop/scroll_bar_view.h"
 
+#include "window_test.h"
+
 #include "paint_recorder.h"
 
 using namespace tarnivel;
@@ -70,7 +72,7 @@ bool NoControlHasFocus() {
 
 }  // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public tarnivel::testing::WindowTest {
     Q_OBJECT
 public:
     static void initMain() { PrepareApplication(); }
@@ -93,25 +95,10 @@ private slots:
     void repaintsOnlyWhatChanged();
     void accessibleNames();
 
-private:
-    template <class T>
-    T* Control(const char* name) const {
-        T* control = window_->findChild<T*>(name);
-        if (control == nullptr) qFatal("no control %s", name);
-        return control;
-    }
-    void Show();
-
-    std::unique_ptr<MainWindow> window_;
 };
 
-void TestMainWindow::init() { window_ = std::make_unique<MainWindow>(); }
-void TestMainWindow::cleanup() { window_.reset(); }
-
-void TestMainWindow::Show() {
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-}
+void TestMainWindow::init() { BuildWindow(); }
+void TestMainWindow::cleanup() { DropWindow(); }
 
 void TestMainWindow::windowAtStart() {
     Show();
