@@ -89,7 +89,6 @@ private slots:
     void commandLine_data();
     void commandLine();
     void programWithoutADisplay();
-
 };
 
 void TestClassroom::init() { BuildWindow(); }

@@ -94,7 +94,6 @@ private slots:
     void resizingMovesNothing();
     void repaintsOnlyWhatChanged();
     void accessibleNames();
-
 };
 
 void TestMainWindow::init() { BuildWindow(); }
