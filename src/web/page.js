@@ -336,7 +336,7 @@
          "(Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější).");
     return;
   }
-  tarnivelCore.then((compiled) => (performance.mark("tarnivel-unpacked"), new Promise((resolve, reject) => {
+  tarnivelCore.then((compiled) => (performance.mark("tarnivel-compiled"), new Promise((resolve, reject) => {
     createTarnivel({
       instantiateWasm(imports, receive) {
         WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
