@@ -46,9 +46,9 @@ requestAnimationFrame(() => { window.firstFrame = performance.now(); });
   ];
   const times = { blank: [], tarnivel: [] };
   // Where the page's time goes: the marks it sets on the way to its first frame.
-  const marks = { "document parsed": [], "wasm unpacked": [], "core instantiated": [], "first frame composed": [],
+  const marks = { "document parsed": [], "wasm compiled": [], "core instantiated": [], "first frame composed": [],
                   "frame on the canvas": [] };
-  const markNames = { "document parsed": null, "wasm unpacked": "tarnivel-unpacked",
+  const markNames = { "document parsed": null, "wasm compiled": "tarnivel-compiled",
                       "core instantiated": "tarnivel-instantiated", "first frame composed": "tarnivel-composed",
                       "frame on the canvas": "tarnivel-first-frame" };
   for (let i = 0; i < runs; ++i) {

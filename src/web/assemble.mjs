@@ -1,8 +1,9 @@
 // Writes the web edition's one HTML file: the page (shell.html) with its style, the
 // core's JavaScript, the page's own scripts and the core's wasm all inline. The wasm is
 // stored deflated (gzip) in base64 and unpacked in the browser with DecompressionStream:
-// less than half the size of emscripten's own inline copy. Nothing is loaded from
-// anywhere else.
+// less than half the size of emscripten's own inline copy. The page's first script
+// starts unpacking and compiling it, so that the browser does both in the background
+// while it reads the rest of the page. Nothing is loaded from anywhere else.
 //
 //   node assemble.mjs SHELL CSS CORE_JS CORE_WASM OUT PAGE_JS...
 import { readFileSync, writeFileSync } from "node:fs";
@@ -15,10 +16,34 @@ if (!outPath || pageJsPaths.length === 0) {
 }
 
 const read = (path) => readFileSync(path, "utf8");
+
+// Runs in the browser as the page's first script: the compiled core (a promise of a
+// WebAssembly.Module), or null in a browser without WebAssembly or DecompressionStream.
+function unpackCore(packed) {
+  if (typeof DecompressionStream !== "function" || typeof WebAssembly !== "object") return null;
+  let bytes;
+  if (typeof Uint8Array.fromBase64 === "function") {
+    bytes = Uint8Array.fromBase64(packed);
+  } else {
+    const text = atob(packed);
+    bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  }
+  // Written straight into the decompressor: a Blob's stream costs the page far more.
+  // A broken stream fails the compile below, which the page reports.
+  const inflate = new DecompressionStream("gzip");
+  const writer = inflate.writable.getWriter();
+  writer.write(bytes).catch(() => {});
+  writer.close().catch(() => {});
+  const response = new Response(inflate.readable, { headers: { "Content-Type": "application/wasm" } });
+  if (typeof WebAssembly.compileStreaming === "function") return WebAssembly.compileStreaming(response);
+  return response.arrayBuffer().then((wasm) => WebAssembly.compile(wasm));
+}
+
 const wasm = gzipSync(readFileSync(wasmPath), { level: constants.Z_BEST_COMPRESSION });
 const parts = {
   "/*PAGE_CSS*/": read(cssPath),
-  "/*WASM*/": `var tarnivelWasm = "${wasm.toString("base64")}";`,
+  "/*WASM*/": `var tarnivelCore = (${unpackCore})("${wasm.toString("base64")}");`,
   "/*CORE_JS*/": read(coreJsPath),
   "/*PAGE_JS*/": pageJsPaths.map(read).join("\n"),
 };

@@ -324,30 +324,27 @@
   };
   window.tarnivel = tarnivel;
 
-  // The core's wasm is stored deflated in base64 (see assemble.mjs).
-  function unpackCore() {
-    const text = atob(tarnivelWasm);
-    const packed = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) packed[i] = text.charCodeAt(i);
-    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
-    return new Response(stream).arrayBuffer();
-  }
-
   function fail(message) {
     dialogMessage.textContent = message;
     if (!dialog.open) dialog.showModal();
   }
 
   fit();
-  if (typeof DecompressionStream !== "function" || typeof WebAssembly !== "object") {
+  // The core is unpacked and compiled by the page's first script (see assemble.mjs).
+  if (!tarnivelCore) {
     fail("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream " +
          "(Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější).");
     return;
   }
-  unpackCore().then((wasmBinary) => (performance.mark("tarnivel-unpacked"), createTarnivel({
-    wasmBinary,
-    timers: scheduler,
-    reportError: (message) => errors.push(message),
+  tarnivelCore.then((compiled) => (performance.mark("tarnivel-compiled"), new Promise((resolve, reject) => {
+    createTarnivel({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+        return {};
+      },
+      timers: scheduler,
+      reportError: (message) => errors.push(message),
+    }).then(resolve, reject);
   }))).then((module) => {
     performance.mark("tarnivel-instantiated");
     core = module;
