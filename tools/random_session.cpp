@@ -78,7 +78,7 @@ std::string BrokenInvariant(const TForm1& f) {
     for (const Image* d : {&f.Image2, &f.Image11, &f.Image15, &f.Image30, &f.Image31}) diagrams += d->Visible();
     if (diagrams != 1) return std::to_string(diagrams) + " band diagrams shown";
 
-    const bool photovoltaic = f.Panel5.Visible();
+    const bool photovoltaic = f.PhotovoltaicOnShow();
     if (f.Panel4.Visible() == photovoltaic) return "both or neither circuit shown";
     if (f.Timer1.Enabled() && f.Timer2.Enabled()) return "both timers run";
     if (photovoltaic && f.Timer1.Enabled()) return "Timer1 runs in the photovoltaic scene";

@@ -264,7 +264,7 @@ void MainWindow::Mirror() {
         if (const auto& mirror = mirrors_[change.element->Index()]) mirror();
     }
     // The words change only with the effect, the level and whether a timer runs.
-    const std::array<int, 4> described{form_.Panel2.Color() != TColor::clBtnFace, form_.ScrollBar1.Position(),
+    const std::array<int, 4> described{form_.PhotovoltaicOnShow(), form_.ScrollBar1.Position(),
                                        form_.ScrollBar2.Position(), form_.RunningTimer() != nullptr};
     if (described != described_) {
         described_ = described;
@@ -299,8 +299,7 @@ void MainWindow::ShowError(const QString& message) {
 void MainWindow::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
 
 QString MainWindow::SceneDescription() const {
-    // The selected effect's button is the one that is not button face.
-    const bool photovoltaic = form_.Panel2.Color() != TColor::clBtnFace;
+    const bool photovoltaic = form_.PhotovoltaicOnShow();
     const ScrollBar& slider = photovoltaic ? form_.ScrollBar1 : form_.ScrollBar2;
     const QString level = SliderValues(slider.Name()).value(slider.Position());
     return QStringLiteral("%1, %2 %3, animace %4.")

@@ -105,6 +105,10 @@ public:
     Timer Timer1;
     Timer Timer2;
 
+    // Whether the photovoltaic effect is on show (its load circuit, Panel5, is shown) rather
+    // than electroluminescence (the battery circuit, Panel4).
+    bool PhotovoltaicOnShow() const { return Panel5.Visible(); }
+
     // The timer that ticks now, or nullptr: at most one runs at a time, Timer1 under a
     // voltage, Timer2 under light.
     Timer* RunningTimer();
