@@ -20,9 +20,9 @@ fi
 tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool at-spi2-core python3-pyatspi
 node-acorn chromium"
 # The Windows edition: the MinGW-w64 compiler with POSIX threads (std::thread), GoogleTest's
-# sources to build for Windows, the installer maker, the icon tools, and Wine with a
+# sources to build for Windows, the installer maker, icotool (the icon from its PNGs), and Wine with a
 # virtual display and a window manager to try it all; no i386 part is needed.
-windows="cmake make g++ googletest g++-mingw-w64-x86-64-posix nsis librsvg2-bin icoutils
+windows="cmake make g++ googletest g++-mingw-w64-x86-64-posix nsis icoutils
 wine wine64 fonts-wine xvfb xauth xdotool openbox"
 package="debootstrap lintian desktop-file-utils appstream dpkg-dev file"
 
