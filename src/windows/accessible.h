@@ -7,11 +7,17 @@
 #pragma once
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <functional>
 #include <string>
 
 namespace tarnivel {
+
+// IAccessible's interface id. MinGW's liboleacc.a offers IID_IAccessible as an import
+// from oleacc.dll, and linked statically the name ends up on the import's jump stub:
+// every call made with it fails with E_NOINTERFACE. The id is written out here instead.
+inline constexpr GUID kAccessibleId = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
 struct AccessibleAnswers {
     std::function<std::wstring()> name;          // empty function: the standard answer
@@ -20,6 +26,10 @@ struct AccessibleAnswers {
     long role = 0;                               // 0: the standard role
     std::function<long()> extraState;            // STATE_SYSTEM_* bits added
 };
+
+// The client object of `window` wrapped with `answers`, one reference. Where the system
+// gives no standard object, the wrapper still gives its own answers.
+IAccessible* WrapAccessible(HWND window, const AccessibleAnswers& answers);
 
 // The answer to WM_GETOBJECT for `window`: its client object wrapped with `answers`, or
 // 0 (let DefWindowProc answer) for any other object.

@@ -197,9 +197,9 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     UpdateScrollBars();
 }
 
+// The model's timers stop through the service as the model goes, so the service (and
+// its waiting thread) goes last.
 FormWindow::~FormWindow() {
-    // The timers' thread goes before the window it posts to.
-    timers_.reset();
     if (frame_ != nullptr && IsWindow(frame_)) DestroyWindow(frame_);
     if (keys_ != nullptr) DestroyAcceleratorTable(keys_);
     for (const auto& [pixels, font] : fonts_) DeleteObject(font);
@@ -643,7 +643,7 @@ LRESULT CALLBACK FormWindow::FrameProc(HWND window, UINT message, WPARAM wParam,
 LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kTickMessage:
-            if (timers_) timers_->RunDue();
+            timers_->RunDue();
             return 0;
         case kErrorMessage: ShowNextError(); return 0;
         case WM_COMMAND:
@@ -698,7 +698,6 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             return 1;
         }
         case WM_DESTROY:
-            timers_.reset();
             PostQuitMessage(0);
             return 0;
         default: return DefWindowProcW(frame_, message, wParam, lParam);
@@ -725,14 +724,9 @@ LRESULT FormWindow::OnScene(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_ERASEBKGND: return 1;
-        case WM_GETOBJECT: {
-            AccessibleAnswers answers;
-            answers.name = [] { return Wide(windows_rules::kSceneName); };
-            answers.description = [this] { return Wide(windows_rules::SceneDescription(*form_)); };
-            answers.role = ROLE_SYSTEM_ANIMATION;
-            if (const LRESULT result = AnswerGetObject(scene_, wParam, lParam, answers)) return result;
+        case WM_GETOBJECT:
+            if (const LRESULT result = AnswerGetObject(scene_, wParam, lParam, AnswersFor(scene_))) return result;
             return DefWindowProcW(scene_, message, wParam, lParam);
-        }
         case WM_HSCROLL:
         case WM_COMMAND:
         case WM_DRAWITEM:
@@ -814,32 +808,56 @@ LRESULT FormWindow::OnControl(Control& control, UINT message, WPARAM wParam, LPA
         switch (message) {
             // The second press of a double click is no second click.
             case WM_LBUTTONDBLCLK: return 0;
-            // The effect buttons take no focus: a click leaves it where it was (on the
-            // slider, unless the click hides it).
-            case WM_SETFOCUS: {
-                const HWND previous = reinterpret_cast<HWND>(wParam);
-                SetFocus(previous != nullptr && IsWindowVisible(previous) ? previous : frame_);
-                return 0;
-            }
-            case WM_GETOBJECT: {
-                AccessibleAnswers answers;
-                const auto& panel = static_cast<const Panel&>(*control.element);
-                answers.role = ROLE_SYSTEM_PUSHBUTTON;
-                answers.extraState = [&panel] { return panel.BevelOuter() == Bevel::Lowered ? STATE_SYSTEM_PRESSED : 0L; };
-                if (const LRESULT result = AnswerGetObject(window, wParam, lParam, answers)) return result;
+            // The effect buttons keep no focus: after a click it is where it was (on
+            // the slider, unless the click hid it; then on no control).
+            case WM_LBUTTONDOWN:
+                focusBeforePress_ = GetFocus();
                 break;
+            case WM_LBUTTONUP:
+            case WM_CAPTURECHANGED: {
+                const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+                if (GetFocus() == window) {
+                    const HWND before = focusBeforePress_;
+                    SetFocus(before != nullptr && before != window && IsWindowVisible(before) ? before : frame_);
+                }
+                return result;
             }
             default: break;
         }
     }
-    if (control.kind == ControlKind::Slider && message == WM_GETOBJECT) {
-        AccessibleAnswers answers;
-        const auto& slider = static_cast<const ScrollBar&>(*control.element);
-        answers.name = [this, &slider] { return Wide(windows_rules::SliderName(*form_, slider)); };
-        answers.value = [&slider] { return Wide(windows_rules::SliderValue(slider, slider.Position())); };
-        if (const LRESULT result = AnswerGetObject(window, wParam, lParam, answers)) return result;
+    if ((control.kind == ControlKind::EffectButton || control.kind == ControlKind::Slider) && message == WM_GETOBJECT) {
+        if (const LRESULT result = AnswerGetObject(window, wParam, lParam, AnswersFor(window))) return result;
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }
+
+// The scene is an animation with a name and the description of what it shows; an
+// effect button a push button, pressed while its effect is on show; a slider has its
+// label's name and its position in the label's words.
+AccessibleAnswers FormWindow::AnswersFor(HWND window) const {
+    AccessibleAnswers answers;
+    if (window == scene_) {
+        answers.name = [] { return Wide(windows_rules::kSceneName); };
+        answers.description = [this] { return Wide(windows_rules::SceneDescription(*form_)); };
+        answers.role = ROLE_SYSTEM_ANIMATION;
+        return answers;
+    }
+    for (const auto& control : controls_) {
+        if (control->window != window) continue;
+        if (control->kind == ControlKind::EffectButton) {
+            const auto& panel = static_cast<const Panel&>(*control->element);
+            answers.name = [&panel] { return Wide(panel.Caption()); };
+            answers.role = ROLE_SYSTEM_PUSHBUTTON;
+            answers.extraState = [&panel] { return panel.BevelOuter() == Bevel::Lowered ? STATE_SYSTEM_PRESSED : 0L; };
+        } else if (control->kind == ControlKind::Slider) {
+            const auto& slider = static_cast<const ScrollBar&>(*control->element);
+            answers.name = [this, &slider] { return Wide(windows_rules::SliderName(*form_, slider)); };
+            answers.value = [&slider] { return Wide(windows_rules::SliderValue(slider, slider.Position())); };
+        }
+    }
+    return answers;
+}
+
+IAccessible* FormWindow::Accessible(HWND window) const { return WrapAccessible(window, AnswersFor(window)); }
 
 }  // namespace tarnivel

@@ -33,6 +33,7 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "scene/compositor.h"
+#include "windows/accessible.h"
 #include "windows/win_timer_service.h"
 
 namespace tarnivel {
@@ -60,6 +61,10 @@ public:
     TForm1& Form() { return *form_; }
     int Scale() const { return scale_; }
 
+    // What a screen reader gets for the scene or a control (WM_GETOBJECT answers with it):
+    // one reference, or nullptr.
+    IAccessible* Accessible(HWND window) const;
+
     // Keys of the window and Tab between controls; true when the message was used.
     bool PreTranslate(MSG& message);
 
@@ -75,6 +80,7 @@ private:
     LRESULT OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnControl(Control& control, UINT message, WPARAM wParam, LPARAM lParam);
 
+    AccessibleAnswers AnswersFor(HWND window) const;
     void BuildControls();
     void Dispatch(const std::function<void()>& event);
     void Mirror();
@@ -123,6 +129,7 @@ private:
     WINDOWPLACEMENT normalPlacement_{sizeof(WINDOWPLACEMENT)};
     LONG_PTR normalStyle_ = 0;
     bool sizing_ = false;
+    HWND focusBeforePress_ = nullptr;
 };
 
 }  // namespace tarnivel

@@ -1,0 +1,89 @@
+// The waitable-timer service on the real clock, under Wine: 100 ticks of 50 ms take
+// 5 s within 2 % (SetTimer's 15.6 ms steps would give 6.25 s), the first tick comes one
+// interval after a start, and a timer that fell far behind gives one tick, not a pile.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+
+#include "windows/win_timer_service.h"
+
+namespace tarnivel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr UINT kTick = WM_APP + 7;
+
+class TimerServiceTest : public testing::Test {
+protected:
+    TimerServiceTest()
+        : window(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr)),
+          service(window, kTick),
+          timer("Timer1", false, 50, service) {
+        timer.OnTimer = [this] { ticks.push_back(Clock::now()); };
+        service.OnDue = [](Timer& t) { t.Tick(); };
+    }
+    ~TimerServiceTest() override { DestroyWindow(window); }
+
+    // Runs the message loop until `count` ticks have come or `limit` has passed.
+    void Pump(std::size_t count, std::chrono::milliseconds limit) {
+        const auto end = Clock::now() + limit;
+        while (ticks.size() < count && Clock::now() < end) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                if (message.message == kTick) service.RunDue();
+            }
+        }
+    }
+    double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+    HWND window;
+    WinTimerService service;
+    Timer timer;
+    std::vector<Clock::time_point> ticks;
+};
+
+TEST_F(TimerServiceTest, HundredTicksOfFiftyMillisecondsTakeFiveSeconds) {
+    const auto start = Clock::now();
+    timer.SetEnabled(true);
+    Pump(100, std::chrono::seconds(10));
+    ASSERT_EQ(ticks.size(), 100u);
+    EXPECT_NEAR(Ms(ticks.back() - start), 5000.0, 100.0);
+    EXPECT_NEAR(Ms(ticks.front() - start), 50.0, 15.0);
+}
+
+TEST_F(TimerServiceTest, ANewIntervalStartsThePeriodAfresh) {
+    timer.SetEnabled(true);
+    Pump(1, std::chrono::seconds(2));
+    const auto restart = Clock::now();
+    timer.SetInterval(200);
+    Pump(2, std::chrono::seconds(2));
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_NEAR(Ms(ticks[1] - restart), 200.0, 20.0);
+}
+
+TEST_F(TimerServiceTest, ALateTimerGivesOneTickAndGoesOnFromThen) {
+    timer.SetEnabled(true);
+    Sleep(600);  // twelve periods pass with no message loop
+    Pump(1, std::chrono::seconds(1));
+    const auto late = Clock::now();
+    Pump(100, std::chrono::milliseconds(30));
+    EXPECT_EQ(ticks.size(), 1u);
+    Pump(2, std::chrono::seconds(1));
+    ASSERT_EQ(ticks.size(), 2u);
+    EXPECT_NEAR(Ms(ticks[1] - late), 50.0, 15.0);
+}
+
+TEST_F(TimerServiceTest, AStartTheSystemRefusesIsAToolkitError) {
+    service.FailNextStarts(1);
+    EXPECT_THROW(timer.SetEnabled(true), ToolkitError);
+    EXPECT_FALSE(timer.Enabled());
+    timer.SetEnabled(true);
+    Pump(1, std::chrono::seconds(1));
+    EXPECT_EQ(ticks.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarnivel
