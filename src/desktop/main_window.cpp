@@ -227,16 +227,28 @@ void MainWindow::showEvent(QShowEvent* event) {
         fittedToScreen_ = true;
         wanted_ = size();
         FitScreen();
+        if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
     }
 }
 
-// The window manager frames the window after it is shown and moves it by its frame: the
-// first move with a frame known fits the window again with the real frame.
+// A window manager frames the window once it is shown, before it is first exposed (or
+// moves it by its frame): from then on the real frame is known, and the window is fitted
+// again with it.
 void MainWindow::moveEvent(QMoveEvent* event) {
     QScrollArea::moveEvent(event);
+    FitToKnownFrame();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) FitToKnownFrame();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void MainWindow::FitToKnownFrame() {
     if (!fittedToScreen_ || frameKnown_ || windowHandle() == nullptr) return;
     if (windowHandle()->frameMargins().isNull()) return;
     frameKnown_ = true;
+    windowHandle()->removeEventFilter(this);
     FitScreen();
 }
 

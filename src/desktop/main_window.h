@@ -89,6 +89,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildKeys();
@@ -97,6 +98,7 @@ private:
     void FollowWindowState();
     QMargins Frame() const;
     void FitScreen();
+    void FitToKnownFrame();
     void SwitchByKey(Effect effect);
 
     std::unique_ptr<QtTimerService> timers_;
