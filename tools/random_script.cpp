@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "random_session.h"
+#include "model/random_session.h"
 
 namespace {
 

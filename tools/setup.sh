@@ -6,6 +6,7 @@
 #                           trying it under Wine on a virtual display
 #   tools/setup.sh --all    everything the README's test command needs: the above, the
 #                           tests, the deeper checks, the web checks and the package check
+#                           (and tools/fresh_check.sh)
 # Runs apt-get as root, through sudo when not root. With neither, it names what is missing
 # and the line to run as root, and ends with status 1.
 set -eu
@@ -17,14 +18,15 @@ web="cmake make emscripten node-acorn"
 if ! command -v node >/dev/null 2>&1; then
   web="$web nodejs npm"
 fi
-tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool at-spi2-core python3-pyatspi
+tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool openbox at-spi2-core python3-pyatspi
 node-acorn chromium"
 # The Windows edition: the MinGW-w64 compiler with POSIX threads (std::thread), GoogleTest's
 # sources to build for Windows, the installer maker, icotool (the icon from its PNGs), and Wine with a
 # virtual display and a window manager to try it all; no i386 part is needed.
 windows="cmake make g++ googletest g++-mingw-w64-x86-64-posix nsis icoutils
 wine wine64 fonts-wine xvfb xauth xdotool openbox"
-package="debootstrap lintian desktop-file-utils appstream dpkg-dev file"
+# The package check's throwaway root, and tools/fresh_check.sh's (its own network).
+package="debootstrap lintian desktop-file-utils appstream dpkg-dev file slirp4netns"
 
 case "${1:-}" in
   "") packages="$run" ;;

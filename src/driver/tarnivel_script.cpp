@@ -7,7 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
+#include "tarnivel_version.h"
 #ifndef TARNIVEL_NO_PICTURES
 #include "driver/picture_writer.h"
 #endif

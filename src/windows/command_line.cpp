@@ -1,8 +1,6 @@
 #include "windows/command_line.h"
 
-#ifndef TARNIVEL_VERSION
-#define TARNIVEL_VERSION "0"
-#endif
+#include "tarnivel_version.h"
 
 namespace tarnivel {
 namespace {

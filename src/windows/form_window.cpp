@@ -8,17 +8,19 @@
 
 #include "scene/layout.h"
 #include "windows/accessible.h"
-#include "windows/presentation_rules.h"
+#include "presentation/actions.h"
+#include "presentation/controls.h"
+#include "presentation/description.h"
+#include "presentation/fit.h"
 
 namespace tarnivel {
 namespace {
 
-using windows_rules::ControlKind;
-
 constexpr UINT kTickMessage = WM_APP + 1;
 constexpr UINT kErrorMessage = WM_APP + 2;
-// Command ids of the keys (1 and 2 are the dialog navigation's Enter and Escape).
-enum : WORD { kPhotovoltaicKey = 101, kElectroluminescenceKey, kCopyKey, kQuitKey, kFullScreenKey, kLeaveKey };
+// Command ids of the keys: this plus the binding's place in the key table (1 and 2 are
+// the dialog navigation's Enter and Escape).
+constexpr WORD kFirstKeyCommand = 100;
 constexpr UINT_PTR kSubclassId = 1;
 
 const wchar_t* const kFrameClass = L"TarnivelForm";
@@ -90,6 +92,37 @@ int DpiOf(HWND window) {
     return dpi;
 }
 
+// The whole scale of a screen: 96 dpi is 1, and a fractional one rounds half up (144
+// dpi, 150 %, is 2), as the desktop's device pixel ratio does.
+int ScaleForDpi(int dpi) { return std::max(1, (dpi + 48) / 96); }
+
+// The fit, at least 1: below that the frame's scroll bars show the rest.
+int LargestScale(int roomWidth, int roomHeight, int aroundWidth = 0, int aroundHeight = 0) {
+    return std::max(1, FitScale({roomWidth, roomHeight}, {aroundWidth, aroundHeight}));
+}
+
+// The virtual key of a key of the presentation's table.
+UINT VirtualKey(Key key) {
+    switch (key) {
+        case Key::Left: return VK_LEFT;
+        case Key::Right: return VK_RIGHT;
+        case Key::Up: return VK_UP;
+        case Key::Down: return VK_DOWN;
+        case Key::PageUp: return VK_PRIOR;
+        case Key::PageDown: return VK_NEXT;
+        case Key::Home: return VK_HOME;
+        case Key::End: return VK_END;
+        case Key::Escape: return VK_ESCAPE;
+        case Key::F11: return VK_F11;
+        case Key::C: return 'C';
+        case Key::E: return 'E';
+        case Key::F: return 'F';
+        case Key::Q: return 'Q';
+        case Key::None: break;
+    }
+    return 0;
+}
+
 SIZE FrameExtra(HWND window, DWORD style, DWORD exStyle) {
     static const auto adjustForDpi = User32<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
     RECT r{0, 0, 0, 0};
@@ -104,7 +137,8 @@ SIZE FrameExtra(HWND window, DWORD style, DWORD exStyle) {
 }  // namespace
 
 // One control of the stored layout and its window.
-struct FormWindow::Control {
+struct FormWindow::Native {
+    Control control;   // what it is, from the presentation floor
     Element* element;
     ControlKind kind;
     HWND window = nullptr;
@@ -171,12 +205,20 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     if (scene_ == nullptr) throw std::runtime_error("cannot create the window");
     BuildControls();
 
-    const ACCEL keys[] = {
-        {FALT | FVIRTKEY, 'F', kPhotovoltaicKey},  {FALT | FVIRTKEY, 'E', kElectroluminescenceKey},
-        {FCONTROL | FVIRTKEY, 'C', kCopyKey},      {FCONTROL | FVIRTKEY, 'Q', kQuitKey},
-        {FVIRTKEY, VK_F11, kFullScreenKey},        {FVIRTKEY, VK_ESCAPE, kLeaveKey},
-    };
-    keys_ = CreateAcceleratorTableW(const_cast<ACCEL*>(keys), static_cast<int>(std::size(keys)));
+    // The window's keys are the presentation's table for Windows; the keys of a focused
+    // slider are the native scroll bar's own, which follow the same table.
+    std::vector<ACCEL> keys;
+    const auto bindings = KeyBindings(Platform::Windows);
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const KeyBinding& binding = bindings[i];
+        if (binding.scope != KeyScope::Window || VirtualKey(binding.key) == 0) continue;
+        BYTE flags = FVIRTKEY;
+        if (binding.modifiers & kAlt) flags |= FALT;
+        if (binding.modifiers & kCtrl) flags |= FCONTROL;
+        if (binding.modifiers & kShift) flags |= FSHIFT;
+        keys.push_back({flags, static_cast<WORD>(VirtualKey(binding.key)), static_cast<WORD>(kFirstKeyCommand + i)});
+    }
+    keys_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 
     const int dpiScale = DpiScale();
     int scale = std::clamp(options.scale, 1, 4) * dpiScale;
@@ -184,8 +226,8 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
         MONITORINFO monitor{sizeof(MONITORINFO)};
         GetMonitorInfoW(MonitorFromWindow(frame_, MONITOR_DEFAULTTOPRIMARY), &monitor);
         const SIZE extra = FrameExtra(frame_, style, WS_EX_CONTROLPARENT);
-        scale = windows_rules::LargestScale(monitor.rcWork.right - monitor.rcWork.left,
-                                            monitor.rcWork.bottom - monitor.rcWork.top, extra.cx, extra.cy);
+        scale = LargestScale(monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top,
+                             extra.cx, extra.cy);
     }
     chosenScale_ = scale;
     scale_ = 0;
@@ -213,13 +255,12 @@ void FormWindow::BuildControls() {
     std::vector<HWND> windows(scene.Elements().size(), nullptr);
     windows[form_->Panel6.Index()] = scene_;
     // In layout order, parents before children.
-    for (Element* e : scene.Elements()) {
-        if (e->Parent() == nullptr) continue;
+    for (const Control& c : FormControls(scene)) {
+        Element* e = c.element;
         const HWND parent = windows[e->Parent()->Index()];
-        if (parent == nullptr) continue;  // inside a panel the compositor draws
-        const ControlKind kind = windows_rules::KindOf(scene, *e);
-        if (kind == ControlKind::None) continue;
-        auto control = std::make_unique<Control>(Control{e, kind});
+        if (parent == nullptr) continue;
+        const ControlKind kind = c.kind;
+        auto control = std::make_unique<Native>(Native{c, c.element, c.kind});
         const DWORD shown = e->Visible() ? WS_VISIBLE : 0;
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + e->Index()));
         switch (kind) {
@@ -231,7 +272,7 @@ void FormWindow::BuildControls() {
                 control->drawnColor = panel.Color();
                 break;
             }
-            case ControlKind::ControlPanel:
+            case ControlKind::Panel:
                 control->window = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", WS_CHILD | shown | WS_CLIPCHILDREN,
                                                   0, 0, 1, 1, parent, id, instance_, this);
                 break;
@@ -250,7 +291,6 @@ void FormWindow::BuildControls() {
                 control->drawnPosition = slider.Position();
                 break;
             }
-            case ControlKind::None: break;
         }
         if (control->window == nullptr) throw std::runtime_error("cannot create the controls");
         SetWindowSubclass(control->window, ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(control.get()));
@@ -297,7 +337,7 @@ HFONT FormWindow::Font(int pixels) {
     return font;
 }
 
-int FormWindow::DpiScale() const { return windows_rules::ScaleForDpi(DpiOf(frame_)); }
+int FormWindow::DpiScale() const { return ScaleForDpi(DpiOf(frame_)); }
 
 void FormWindow::Dispatch(const std::function<void()>& event) {
     dispatcher_.Run(event);
@@ -309,9 +349,9 @@ void FormWindow::Mirror() {
     form_->scene.TakeChanges(changes_);
     if (changes_.empty()) return;
     for (const ElementChange& change : changes_) {
-        if (Control* control = byIndex_[change.element->Index()]) MirrorControl(*control);
+        if (Native* control = byIndex_[change.element->Index()]) MirrorControl(*control);
     }
-    const std::string described = windows_rules::SceneDescription(*form_);
+    const std::string described = SceneDescription(*form_);
     if (described != described_) {
         described_ = described;
         NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
@@ -327,7 +367,7 @@ void FormWindow::Mirror() {
     }
 }
 
-void FormWindow::MirrorControl(Control& control) {
+void FormWindow::MirrorControl(Native& control) {
     Element& e = *control.element;
     Place(control);
     switch (control.kind) {
@@ -361,8 +401,7 @@ void FormWindow::MirrorControl(Control& control) {
             }
             break;
         }
-        case ControlKind::ControlPanel:
-        case ControlKind::None: break;
+        case ControlKind::Panel: break;
     }
     const bool visible = IsWindowVisible(control.window) || (GetWindowLongW(control.window, GWL_STYLE) & WS_VISIBLE);
     if (visible != e.Visible()) {
@@ -374,7 +413,7 @@ void FormWindow::MirrorControl(Control& control) {
 }
 
 // Place and size at the scale; a label is as large as its caption in its font.
-void FormWindow::Place(Control& control) {
+void FormWindow::Place(Native& control) {
     const Element& e = *control.element;
     int width = e.Width() * scale_;
     int height = e.Height() * scale_;
@@ -421,7 +460,7 @@ void FormWindow::FollowWindowState() {
     RECT client{};
     GetClientRect(frame_, &client);
     if (fullScreen_ || IsZoomed(frame_)) {
-        ApplyScale(windows_rules::LargestScale(client.right, client.bottom));
+        ApplyScale(LargestScale(client.right, client.bottom));
     } else if (!IsIconic(frame_)) {
         ApplyScale(chosenScale_);
     }
@@ -549,7 +588,7 @@ void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
 
 // A scroll bar's request, as every Windows scroll bar makes it: a step, a page (both 1
 // here), an end, or the thumb's new place while it is dragged.
-void FormWindow::Slide(Control& control, int request) {
+void FormWindow::Slide(Native& control, int request) {
     auto& slider = static_cast<ScrollBar&>(*control.element);
     int position = slider.Position();
     switch (request) {
@@ -573,25 +612,44 @@ void FormWindow::Slide(Control& control, int request) {
     Dispatch([&slider, position] { slider.SetPosition(position); });
 }
 
-void FormWindow::ClickButton(Control& control) {
+void FormWindow::ClickButton(Native& control) {
     auto& panel = static_cast<Panel&>(*control.element);
     Dispatch([&panel] { panel.Click(); });
 }
 
+void FormWindow::Perform(Command command) {
+    switch (command.action) {
+        case Action::None: return;
+        case Action::ChooseEffect: SwitchByKey(static_cast<Effect>(command.value)); return;
+        case Action::SetLevel:
+        case Action::StepLevel: break;
+        case Action::ToggleFullScreen: ToggleFullScreen(); return;
+        case Action::LeaveFullScreen:
+            if (fullScreen_) ToggleFullScreen();
+            return;
+        case Action::CopyPicture: CopyPicture(); return;
+        case Action::Quit: PostMessageW(frame_, WM_CLOSE, 0, 0); return;
+    }
+    if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
+}
+
 // The button's own click, so that the key runs exactly what the mouse runs; when it did
 // switch, the slider now shown takes the focus, so that the arrows work at once.
-void FormWindow::SwitchByKey(std::string_view name) {
-    const auto shown = [this]() -> Control* {
+void FormWindow::SwitchByKey(Effect effect) {
+    const auto shown = [this]() -> Native* {
         for (const auto& control : controls_) {
             if (control->kind == ControlKind::Slider && control->element->Visible()) return control.get();
         }
         return nullptr;
     };
     for (const auto& control : controls_) {
-        if (control->element->Name() != name || !control->element->Showing()) continue;
-        Control* before = shown();
+        if (control->kind != ControlKind::EffectButton || control->control.effect != effect ||
+            !control->element->Showing()) {
+            continue;
+        }
+        Native* before = shown();
         ClickButton(*control);
-        Control* after = shown();
+        Native* after = shown();
         if (after != nullptr && after != before) SetFocus(after->window);
     }
 }
@@ -646,18 +704,12 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             timers_->RunDue();
             return 0;
         case kErrorMessage: ShowNextError(); return 0;
-        case WM_COMMAND:
-            switch (LOWORD(wParam)) {
-                case kPhotovoltaicKey: SwitchByKey("Panel2"); return 0;
-                case kElectroluminescenceKey: SwitchByKey("Panel3"); return 0;
-                case kCopyKey: CopyPicture(); return 0;
-                case kQuitKey: PostMessageW(frame_, WM_CLOSE, 0, 0); return 0;
-                case kFullScreenKey: ToggleFullScreen(); return 0;
-                case kLeaveKey:
-                    if (fullScreen_) ToggleFullScreen();
-                    return 0;
-                default: return 0;
-            }
+        case WM_COMMAND: {
+            const auto bindings = KeyBindings(Platform::Windows);
+            const std::size_t i = LOWORD(wParam) - kFirstKeyCommand;
+            if (LOWORD(wParam) >= kFirstKeyCommand && i < bindings.size()) Perform(bindings[i].command);
+            return 0;
+        }
         case WM_SIZE: FollowWindowState(); return 0;
         case WM_HSCROLL:
         case WM_VSCROLL: {
@@ -681,7 +733,7 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DPICHANGED: {
-            chosenScale_ = std::clamp(options_.scale, 1, 4) * windows_rules::ScaleForDpi(HIWORD(wParam));
+            chosenScale_ = std::clamp(options_.scale, 1, 4) * ScaleForDpi(HIWORD(wParam));
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             const SIZE extra = FrameExtra(frame_, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT);
             if (!fullScreen_ && !IsZoomed(frame_)) {
@@ -747,7 +799,7 @@ LRESULT CALLBACK FormWindow::PanelProc(HWND window, UINT message, WPARAM wParam,
 
 // The control panel's messages: its paint, and the notifications of its controls.
 LRESULT FormWindow::OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto controlOf = [this](HWND window) -> Control* {
+    const auto controlOf = [this](HWND window) -> Native* {
         for (const auto& control : controls_) {
             if (control->window == window) return control.get();
         }
@@ -764,15 +816,15 @@ LRESULT FormWindow::OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lPar
         case WM_ERASEBKGND: return 1;
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED) {
-                if (Control* control = controlOf(reinterpret_cast<HWND>(lParam))) ClickButton(*control);
+                if (Native* control = controlOf(reinterpret_cast<HWND>(lParam))) ClickButton(*control);
             }
             return 0;
         case WM_HSCROLL:
-            if (Control* control = controlOf(reinterpret_cast<HWND>(lParam))) Slide(*control, LOWORD(wParam));
+            if (Native* control = controlOf(reinterpret_cast<HWND>(lParam))) Slide(*control, LOWORD(wParam));
             return 0;
         case WM_DRAWITEM: DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
         case WM_CTLCOLORSTATIC: {
-            const Control* control = controlOf(reinterpret_cast<HWND>(lParam));
+            const Native* control = controlOf(reinterpret_cast<HWND>(lParam));
             const TColor color = control != nullptr && control->kind == ControlKind::Label
                                      ? static_cast<const Label&>(*control->element).Color()
                                      : TColor::clSkyBlue;
@@ -792,9 +844,9 @@ LRESULT FormWindow::OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lPar
 
 LRESULT CALLBACK FormWindow::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                          DWORD_PTR data) {
-    auto* control = reinterpret_cast<Control*>(data);
-    const HWND scene = GetAncestor(window, GA_ROOT);
-    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(scene, GWLP_USERDATA));
+    auto* control = reinterpret_cast<Native*>(data);
+    const HWND frame = GetAncestor(window, GA_ROOT);
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(frame, GWLP_USERDATA));
     if (self == nullptr || message == WM_NCDESTROY) {
         if (message == WM_NCDESTROY) RemoveWindowSubclass(window, ControlProc, kSubclassId);
         return DefSubclassProc(window, message, wParam, lParam);
@@ -802,7 +854,7 @@ LRESULT CALLBACK FormWindow::ControlProc(HWND window, UINT message, WPARAM wPara
     return self->OnControl(*control, message, wParam, lParam);
 }
 
-LRESULT FormWindow::OnControl(Control& control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormWindow::OnControl(Native& control, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND window = control.window;
     if (control.kind == ControlKind::EffectButton) {
         switch (message) {
@@ -837,8 +889,8 @@ LRESULT FormWindow::OnControl(Control& control, UINT message, WPARAM wParam, LPA
 AccessibleAnswers FormWindow::AnswersFor(HWND window) const {
     AccessibleAnswers answers;
     if (window == scene_) {
-        answers.name = [] { return Wide(windows_rules::kSceneName); };
-        answers.description = [this] { return Wide(windows_rules::SceneDescription(*form_)); };
+        answers.name = [] { return Wide(SceneName()); };
+        answers.description = [this] { return Wide(SceneDescription(*form_)); };
         answers.role = ROLE_SYSTEM_ANIMATION;
         return answers;
     }
@@ -846,13 +898,13 @@ AccessibleAnswers FormWindow::AnswersFor(HWND window) const {
         if (control->window != window) continue;
         if (control->kind == ControlKind::EffectButton) {
             const auto& panel = static_cast<const Panel&>(*control->element);
-            answers.name = [&panel] { return Wide(panel.Caption()); };
+            answers.name = [control = control->control] { return Wide(AccessibleName(control)); };
             answers.role = ROLE_SYSTEM_PUSHBUTTON;
-            answers.extraState = [&panel] { return panel.BevelOuter() == Bevel::Lowered ? STATE_SYSTEM_PRESSED : 0L; };
+            answers.extraState = [&panel] { return Pressed(panel) ? STATE_SYSTEM_PRESSED : 0L; };
         } else if (control->kind == ControlKind::Slider) {
             const auto& slider = static_cast<const ScrollBar&>(*control->element);
-            answers.name = [this, &slider] { return Wide(windows_rules::SliderName(*form_, slider)); };
-            answers.value = [&slider] { return Wide(windows_rules::SliderValue(slider, slider.Position())); };
+            answers.name = [control = control->control] { return Wide(AccessibleName(control)); };
+            answers.value = [&slider] { return Wide(ValueWords(slider, slider.Position())); };
         }
     }
     return answers;

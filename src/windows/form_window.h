@@ -14,10 +14,12 @@
 //                  bevels, Label1 and Label2 as static texts in Times New Roman, and the
 //                  sliders as native scroll bars (0 to 2, steps of 1)
 //
-// Keys: Alt+F and Alt+E click "fotovoltaický jev" and "elektroluminiscenční jev" (and
-// give the slider now shown the focus), Ctrl+C copies the form as a bitmap, Ctrl+Q
-// closes, F11 full screen (F11 or Escape leave it), Tab moves the focus; a focused
-// scroll bar takes the arrows, Page Up/Down, Home and End as every Windows scroll bar.
+// What is a control, its words, the scene's description, the fit and the keys come from
+// the presentation floor (src/presentation): Alt+F and Alt+E click "fotovoltaický jev"
+// and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
+// copies the form as a bitmap, Ctrl+Q closes, F11 full screen (F11 or Escape leave it);
+// Tab moves the focus, and a focused scroll bar takes the arrows, Page Up/Down, Home
+// and End as every Windows scroll bar does, which is the table's slider convention.
 // A toolkit error raised by a handler shows in an error box once the message that
 // caused it is done with; the timers go on ticking under it.
 #pragma once
@@ -32,6 +34,8 @@
 
 #include "model/dispatcher.h"
 #include "model/form.h"
+#include "presentation/actions.h"
+#include "presentation/controls.h"
 #include "scene/compositor.h"
 #include "windows/accessible.h"
 #include "windows/win_timer_service.h"
@@ -69,7 +73,7 @@ public:
     bool PreTranslate(MSG& message);
 
 private:
-    struct Control;
+    struct Native;
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK SceneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -78,20 +82,21 @@ private:
     LRESULT OnFrame(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnScene(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnControl(Control& control, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnControl(Native& control, UINT message, WPARAM wParam, LPARAM lParam);
 
     AccessibleAnswers AnswersFor(HWND window) const;
     void BuildControls();
     void Dispatch(const std::function<void()>& event);
     void Mirror();
-    void MirrorControl(Control& control);
-    void Place(Control& control);
+    void MirrorControl(Native& control);
+    void Place(Native& control);
     void PaintScene(HDC dc, const RECT& area);
     void DrawButton(const DRAWITEMSTRUCT& item);
     void PaintPanel(HWND panel, HDC dc);
-    void Slide(Control& control, int request);
-    void ClickButton(Control& control);
-    void SwitchByKey(std::string_view button);
+    void Slide(Native& control, int request);
+    void ClickButton(Native& control);
+    void Perform(Command command);
+    void SwitchByKey(Effect effect);
     void CopyPicture();
     void ShowNextError();
     void ApplyScale(int scale);
@@ -112,8 +117,8 @@ private:
     HWND scene_ = nullptr;
     HACCEL keys_ = nullptr;
     BITMAPINFO frameInfo_{};
-    std::vector<std::unique_ptr<Control>> controls_;
-    std::vector<Control*> byIndex_;   // by element index
+    std::vector<std::unique_ptr<Native>> controls_;
+    std::vector<Native*> byIndex_;   // by element index
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
     std::deque<std::string> errors_;

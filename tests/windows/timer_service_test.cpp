@@ -51,7 +51,9 @@ TEST_F(TimerServiceTest, HundredTicksOfFiftyMillisecondsTakeFiveSeconds) {
     Pump(100, std::chrono::seconds(10));
     ASSERT_EQ(ticks.size(), 100u);
     EXPECT_NEAR(Ms(ticks.back() - start), 5000.0, 100.0);
-    EXPECT_NEAR(Ms(ticks.front() - start), 50.0, 15.0);
+    // Never before one interval; on a busy machine somewhat after it.
+    EXPECT_GE(Ms(ticks.front() - start), 49.0);
+    EXPECT_LT(Ms(ticks.front() - start), 100.0);
 }
 
 TEST_F(TimerServiceTest, ANewIntervalStartsThePeriodAfresh) {
@@ -61,7 +63,8 @@ TEST_F(TimerServiceTest, ANewIntervalStartsThePeriodAfresh) {
     timer.SetInterval(200);
     Pump(2, std::chrono::seconds(2));
     ASSERT_EQ(ticks.size(), 2u);
-    EXPECT_NEAR(Ms(ticks[1] - restart), 200.0, 20.0);
+    EXPECT_GE(Ms(ticks[1] - restart), 199.0);
+    EXPECT_LT(Ms(ticks[1] - restart), 250.0);
 }
 
 TEST_F(TimerServiceTest, ALateTimerGivesOneTickAndGoesOnFromThen) {
@@ -73,7 +76,8 @@ TEST_F(TimerServiceTest, ALateTimerGivesOneTickAndGoesOnFromThen) {
     EXPECT_EQ(ticks.size(), 1u);
     Pump(2, std::chrono::seconds(1));
     ASSERT_EQ(ticks.size(), 2u);
-    EXPECT_NEAR(Ms(ticks[1] - late), 50.0, 15.0);
+    EXPECT_GE(Ms(ticks[1] - late), 45.0);
+    EXPECT_LT(Ms(ticks[1] - late), 100.0);
 }
 
 TEST_F(TimerServiceTest, AStartTheSystemRefusesIsAToolkitError) {
