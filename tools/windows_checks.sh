@@ -37,6 +37,11 @@ fi
 
 started=$(date +%s)
 step() { printf '\n--- windows checks: %s (at %d s)\n' "$1" $(($(date +%s) - started)); }
+# One wineserver for every program of the run (a fresh one for each costs seconds), and
+# Wine's own services started here, away from the pipes of the tests: a service that
+# inherited a test's output would keep ctest waiting for its end.
+wineserver -p
+wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
 
 step "the tests built for Windows, under Wine"
@@ -87,7 +92,6 @@ snapshot() {
 for mode in CurrentUser AllUsers; do
   snapshot > "$work/before"
   wine build-windows/tarnivel-setup.exe /S "/$mode"
-  wineserver -w
   location=$(wine reg query "$( [ "$mode" = AllUsers ] && echo HKLM || echo HKCU )\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnivel" /v InstallLocation | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
   [ -n "$location" ] || { echo "$mode: no uninstall entry"; exit 1; }
   unix=$(winepath -u "$location")
@@ -108,8 +112,13 @@ for mode in CurrentUser AllUsers; do
   [ -n "$shown" ] || { echo "$mode: the installed program showed no window"; exit 1; }
   xdotool key ctrl+q
   wait "$program"
+  # The uninstaller runs on as a copy of itself in the temporary folder.
   wine "$location\\uninstall.exe" /S "/$mode"
-  wineserver -w
+  for _ in $(seq 120); do
+    [ -e "$unix" ] || break
+    sleep 0.5
+  done
+  sleep 1
   snapshot > "$work/after"
   if ! diff "$work/before" "$work/after"; then echo "$mode: the uninstaller left the above"; exit 1; fi
   echo "$mode: installed in $location, started, uninstalled without a trace"

@@ -684,7 +684,10 @@ void FormWindow::ShowNextError() {
     const std::wstring text = Wide(errors_.front());
     errors_.pop_front();
     ReleaseCapture();
+    // The control that had the focus has it again after the box, as in the desktop window.
+    const HWND focus = GetFocus();
     MessageBoxW(frame_, text.c_str(), ProgramName().c_str(), MB_OK | MB_ICONERROR);  // timers go on meanwhile
+    if (focus != nullptr && IsWindow(focus) && IsWindowVisible(focus)) SetFocus(focus);
     Mirror();
 }
 
