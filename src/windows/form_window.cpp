@@ -403,7 +403,7 @@ void FormWindow::MirrorControl(Native& control) {
         }
         case ControlKind::Panel: break;
     }
-    const bool visible = IsWindowVisible(control.window) || (GetWindowLongW(control.window, GWL_STYLE) & WS_VISIBLE);
+    const bool visible = (GetWindowLongW(control.window, GWL_STYLE) & WS_VISIBLE) != 0;
     if (visible != e.Visible()) {
         // A control that is hidden loses the focus to the window; one that is shown does
         // not take it.
