@@ -227,6 +227,30 @@ EMSCRIPTEN_KEEPALIVE int tarnivel_tick(int id) {
 
 EMSCRIPTEN_KEEPALIVE void tarnivel_fail_next_timer_starts(int count) { page->Timers().FailNextStarts(count); }
 
+// The teacher's time: pause (1) or resume (0); what the page shows of it is read back
+// with tarnivel_paused and tarnivel_slowdown.
+EMSCRIPTEN_KEEPALIVE void tarnivel_pause(int paused) {
+    if (paused != 0) {
+        page->Timers().Pause();
+    } else {
+        page->Timers().Resume();
+    }
+}
+EMSCRIPTEN_KEEPALIVE int tarnivel_paused() { return page->Timers().Paused() ? 1 : 0; }
+
+// One step: pauses and delivers one tick of the running timer, as the driver's `tick`
+// does; returns the number of stale rectangles (0, and nothing paused, when no timer runs).
+EMSCRIPTEN_KEEPALIVE int tarnivel_step() {
+    tarnivel::Timer* timer = page->Timers().Step();
+    if (timer == nullptr) return page->Dispatch([] {});
+    return page->Dispatch([timer] { timer->Tick(); });
+}
+
+// Slow motion: the scheduler waits the interval 1, 2 or 4 times over; returns 0 for any
+// other factor, which changes nothing.
+EMSCRIPTEN_KEEPALIVE int tarnivel_set_slowdown(int factor) { return page->Timers().SetSlowdown(factor) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int tarnivel_slowdown() { return page->Timers().Slowdown(); }
+
 // The state block of the model on screen, in the driver's format.
 EMSCRIPTEN_KEEPALIVE const char* tarnivel_state() {
     std::ostringstream out;
