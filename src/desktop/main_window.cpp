@@ -1,15 +1,25 @@
 #include "desktop/main_window.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -60,6 +70,9 @@ QStringList SliderValues(std::string_view slider) {
 }
 
 const QSize kFormSize(865, 441);
+
+QString Words(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Words(TeacherText text) { return Words(Text(text)); }
 
 // To assistive technology the window is a frame with its caption as its name (a scroll
 // area would read as a mere filler), and the scene an animation with its own name and
@@ -218,13 +231,171 @@ void MainWindow::BuildKeys() {
     };
     key(QKeySequence(Qt::ALT | Qt::Key_F), [this] { SwitchByKey("Panel2"); });
     key(QKeySequence(Qt::ALT | Qt::Key_E), [this] { SwitchByKey("Panel3"); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { QGuiApplication::clipboard()->setImage(ClientImage()); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyPicture(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-    key(QKeySequence(Qt::Key_F11), [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    key(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
     leaveFullScreen_ = key(QKeySequence(Qt::Key_Escape), [this] {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     });
     leaveFullScreen_->setEnabled(false);
+    // The teacher's controls go by the character a key types (TeacherKey), not by
+    // shortcuts: Qt's shortcuts miss "+" where it is unshifted (the Czech layout's 1 key)
+    // and P on a layout without Latin letters.
+    if (timers_) qApp->installEventFilter(this);
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { OpenMenuByKey(); });
+    key(QKeySequence(Qt::Key_Menu), [this] { OpenMenuByKey(); });
+}
+
+namespace {
+
+// The key P where the layout has no Latin letters: X11 key code 33 (evdev KEY_P + 8) on
+// X11 and Wayland, scan code 0x19 on Windows.
+bool IsKeyP(const QKeyEvent& event) {
+#ifdef Q_OS_WIN
+    return event.nativeScanCode() == 0x19;
+#else
+    return event.nativeScanCode() == 33;
+#endif
+}
+
+// The character a key types, for the teacher's controls; 0 for a key with Ctrl, Alt or
+// the logo key held, or one that types nothing.
+char32_t TypedCharacter(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const QString text = event.text();
+    if (text.size() != 1) return 0;
+    const QChar typed = text.front();
+    if (typed.isLetter() && typed.script() != QChar::Script_Latin && IsKeyP(event)) return U'p';
+    return typed.unicode();
+}
+
+}  // namespace
+
+// A key pressed anywhere in this window (a slider or a button has the focus) that types
+// a teacher's character is the teacher's, before the control sees it; holding P does not
+// flicker the pause.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    if (static_cast<QWidget*>(watched)->window() != this) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const std::optional<TeacherAction> action = TeacherActionOf(TypedCharacter(key));
+    if (!action) return false;
+    if (!(key.isAutoRepeat() && *action == TeacherAction::TogglePause)) Teach(*action);
+    return true;
+}
+
+void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
+void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(ClientImage()); }
+
+Pace MainWindow::CurrentPace() const { return timers_ ? PaceOf(*timers_) : Pace{}; }
+
+// A step's tick goes through the dispatcher as any tick does.
+void MainWindow::Teach(TeacherAction action) {
+    if (!timers_) return;
+    const Pace before = PaceOf(*timers_);
+    Timer* stepped = Perform(action, *timers_);
+    if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
+    if (stepped != nullptr || CurrentPace() != before) ShowPace(before, stepped != nullptr);
+}
+
+void MainWindow::ShowPace(Pace before, bool stepped) {
+    const Pace pace = CurrentPace();
+    const FormLayout& stored = StoredForm();
+    setWindowTitle(Words(PaceTitle(stored.caption, pace)));
+    if (pauseAction_ != nullptr) {
+        pauseAction_->setText(Words(pace.paused ? TeacherText::Resume : TeacherText::Pause));
+        for (QAction* speed : speedActions_->actions()) speed->setChecked(speed->data().toInt() == pace.slowdown);
+    }
+    PlaceMark();
+    sceneView_->setAccessibleDescription(SceneDescription());
+    const QString told = Words(PaceAnnouncement(before, pace, stepped));
+    if (told.isEmpty()) return;
+    announced_ = told;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(sceneView_, told);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+// In full screen the state stands in small grey letters in the top left corner of the
+// white around the form, and only where it does not reach the form.
+void MainWindow::PlaceMark() {
+    if (sceneView_ == nullptr) return;
+    const QString words = Words(PaceWords(CurrentPace()));
+    if (!isFullScreen() || words.isEmpty()) {
+        if (paceMark_ != nullptr) paceMark_->hide();
+        return;
+    }
+    if (paceMark_ == nullptr) {
+        paceMark_ = new QLabel(viewport());
+        paceMark_->setObjectName(QStringLiteral("PaceMark"));
+        QPalette palette = paceMark_->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        paceMark_->setPalette(palette);
+        paceMark_->setAccessibleName(QString());
+    }
+    paceMark_->setText(words);
+    paceMark_->adjustSize();
+    paceMark_->move(8, 8);
+    const QRect form(sceneView_->mapTo(viewport(), QPoint()), sceneView_->size());
+    paceMark_->setVisible(!form.intersects(paceMark_->geometry()));
+    paceMark_->raise();
+}
+
+QMenu& MainWindow::ContextMenu() {
+    if (menu_ != nullptr) return *menu_;
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("ContextMenu"));
+    // The keys are the window's own shortcuts; the menu only shows them.
+    const auto item = [this](QString text, QKeySequence shown, auto run) {
+        QAction* action = menu_->addAction(text);
+        action->setShortcut(shown);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, run);
+        return action;
+    };
+    const bool teaching = timers_ != nullptr;
+    if (teaching) {
+        pauseAction_ = item(Words(TeacherText::Pause), QKeySequence(Qt::Key_P),
+                            [this] { Teach(TeacherAction::TogglePause); });
+        item(Words(TeacherText::Step), QKeySequence(Qt::Key_Period), [this] { Teach(TeacherAction::Step); });
+        menu_->addSeparator();
+        item(Words(TeacherText::Slower), QKeySequence(Qt::Key_Minus), [this] { Teach(TeacherAction::Slower); });
+        item(Words(TeacherText::Faster), QKeySequence(Qt::Key_Plus), [this] { Teach(TeacherAction::Faster); });
+        speedActions_ = new QActionGroup(menu_);
+        for (const int slowdown : PacedTimerService::kSlowdowns) {
+            QAction* speed = menu_->addAction(Words(SpeedCaption(slowdown)));
+            speed->setCheckable(true);
+            speed->setData(slowdown);
+            speedActions_->addAction(speed);
+            connect(speed, &QAction::triggered, this, [this, slowdown] {
+                const Pace before = CurrentPace();
+                timers_->SetSlowdown(slowdown);
+                if (CurrentPace() != before) ShowPace(before, false);
+            });
+        }
+        menu_->addSeparator();
+    }
+    item(Words(TeacherText::FullScreen), QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+    item(Words(TeacherText::CopyPicture), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyPicture(); });
+    menu_->addSeparator();
+    item(Words(TeacherText::Quit), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    if (teaching) ShowPace(CurrentPace(), false);
+    return *menu_;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    ContextMenu().popup(event->globalPos());
+    event->accept();
+}
+
+// From the keyboard the menu opens at the control that has the focus, else at the top
+// left corner of the form.
+void MainWindow::OpenMenuByKey() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != this) focused = viewport();
+    ContextMenu().popup(focused->mapToGlobal(QPoint(focused->width() / 2, focused->height() / 2)));
 }
 
 // The button's own click, so the key runs exactly what the mouse runs; when it did
@@ -302,10 +473,13 @@ QString MainWindow::SceneDescription() const {
     const bool photovoltaic = form_.PhotovoltaicOnShow();
     const ScrollBar& slider = photovoltaic ? form_.ScrollBar1 : form_.ScrollBar2;
     const QString level = SliderValues(slider.Name()).value(slider.Position());
+    QString going = form_.RunningTimer() != nullptr ? QStringLiteral("běží") : QStringLiteral("stojí");
+    if (form_.RunningTimer() != nullptr && !RunningAnimationWords(CurrentPace()).empty()) {
+        going = Words(RunningAnimationWords(CurrentPace()));
+    }
     return QStringLiteral("%1, %2 %3, animace %4.")
         .arg(photovoltaic ? QStringLiteral("Fotovoltaický jev") : QStringLiteral("Elektroluminiscenční jev"),
-             photovoltaic ? QStringLiteral("osvětlení") : QStringLiteral("napětí"), level,
-             form_.RunningTimer() != nullptr ? QStringLiteral("běží") : QStringLiteral("stojí"));
+             photovoltaic ? QStringLiteral("osvětlení") : QStringLiteral("napětí"), level, going);
 }
 
 int MainWindow::LargestScale(QSize room) {
@@ -336,6 +510,7 @@ void MainWindow::FollowWindowState() {
     const Qt::Alignment alignment = fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
     if (this->alignment() != alignment) setAlignment(alignment);
     ApplyScale(fullScreen || isMaximized() ? LargestScale(size()) : chosenScale_);
+    PlaceMark();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

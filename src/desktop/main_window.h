@@ -17,11 +17,16 @@
 // Keys of the window: Alt+F and Alt+E are a click on "fotovoltaický jev" and
 // "elektroluminiscenční jev", after which the slider shown has the focus (a switch by
 // mouse leaves no control focused); Ctrl+C copies the client area as a picture; Ctrl+Q
-// closes the window.
+// closes the window. The teacher's controls (presentation/teacher_controls.h): P pauses
+// and resumes, "." steps one tick, "-" and "+" slow down and speed up; they and the
+// other commands are also in the context menu (right click, Shift+F10, the Menu key).
+// Their state shows in the title, in full screen as a quiet mark in the margin beside
+// the form, and in the scene's description; a change is announced.
 #pragma once
 
 #include <QImage>
 #include <QScrollArea>
+#include <QString>
 #include <QShortcut>
 
 #include <array>
@@ -32,7 +37,13 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "desktop/qt_timer_service.h"
+#include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
 
 namespace tarnivel {
 
@@ -80,11 +91,22 @@ public:
     // What the scene shows, in words, for assistive technology.
     QString SceneDescription() const;
 
+    // Carries out one of the teacher's controls (no timers, no teacher's controls: the
+    // window of a model someone else drives).
+    void Teach(TeacherAction action);
+    Pace CurrentPace() const;
+    // The last thing announced to assistive technology.
+    const QString& Announced() const { return announced_; }
+    // The context menu, built on first use.
+    QMenu& ContextMenu();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Build();
@@ -96,6 +118,11 @@ private:
     void FollowWindowState();
     void FitScreen();
     void SwitchByKey(const char* button);
+    void ToggleFullScreen();
+    void CopyPicture();
+    void ShowPace(Pace before, bool stepped);
+    void PlaceMark();
+    void OpenMenuByKey();
 
     std::unique_ptr<QtTimerService> timers_;
     std::unique_ptr<TForm1> ownedForm_;
@@ -110,6 +137,11 @@ private:
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
     QShortcut* leaveFullScreen_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QAction* pauseAction_ = nullptr;
+    QActionGroup* speedActions_ = nullptr;
+    QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
+    QString announced_;
     std::array<int, 4> described_{-1, -1, -1, -1};   // the state the scene's words were written for
     int chosenScale_ = 1;
     int scale_ = 1;

@@ -30,6 +30,9 @@ constexpr std::pair<TeacherText, std::string_view> kTexts[] = {
     {TeacherText::AnnounceSpeed1, "Normální rychlost."},
     {TeacherText::AnnounceSpeed2, "Poloviční rychlost."},
     {TeacherText::AnnounceSpeed4, "Čtvrtinová rychlost."},
+    {TeacherText::AnimationPaused, "pozastavena"},
+    {TeacherText::AnimationSlowed2, "běží dvakrát pomaleji"},
+    {TeacherText::AnimationSlowed4, "běží čtyřikrát pomaleji"},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.
@@ -95,6 +98,13 @@ std::string PaceWords(Pace pace) {
         words += Text(SpeedText(pace.slowdown, TeacherText::Slowed2, TeacherText::Slowed2, TeacherText::Slowed4));
     }
     return words;
+}
+
+std::string_view RunningAnimationWords(Pace pace) {
+    if (pace.paused) return Text(TeacherText::AnimationPaused);
+    if (pace.slowdown <= 1) return {};
+    return Text(SpeedText(pace.slowdown, TeacherText::AnimationSlowed2, TeacherText::AnimationSlowed2,
+                          TeacherText::AnimationSlowed4));
 }
 
 std::string PaceTitle(std::string_view caption, Pace pace) {

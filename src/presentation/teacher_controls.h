@@ -29,6 +29,10 @@ enum class TeacherAction {
 // Keys with Ctrl, Alt or the logo key held are not these actions.
 std::optional<TeacherAction> TeacherActionOf(char32_t typed);
 
+// The characters of the actions above, one each, lower case: for front ends that
+// register their keys ahead (a shortcut per character, on the main row and the pad).
+inline constexpr char32_t kTeacherKeys[] = {U'p', U'.', U'-', U'+'};
+
 // Carries the action out on the timer service. A step returns the timer whose one tick
 // the front end delivers next, through its dispatcher, as any other tick; every other
 // action (and a step with no timer running) returns nullptr.
@@ -67,6 +71,9 @@ enum class TeacherText {
     AnnounceSpeed1,
     AnnounceSpeed2,
     AnnounceSpeed4,
+    AnimationPaused,     // the scene's description: how a running animation goes
+    AnimationSlowed2,
+    AnimationSlowed4,
 };
 std::string_view Text(TeacherText text);
 
@@ -76,6 +83,11 @@ std::string_view SpeedCaption(int slowdown);
 // The state in a few words, empty at normal speed and running: "pozastaveno",
 // "zpomaleno 2x", "pozastaveno, zpomaleno 4x". The mark beside the form in full screen.
 std::string PaceWords(Pace pace);
+
+// How the scene's description says a running animation goes under the teacher's time
+// ("pozastavena", "běží dvakrát pomaleji"); empty at normal speed, where the
+// description's own words stand.
+std::string_view RunningAnimationWords(Pace pace);
 
 // The window's title: the form's caption, then the state after a dash
 // ("Tarnivel – pozastaveno"); the caption alone at normal speed and running.

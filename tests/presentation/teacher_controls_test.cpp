@@ -81,11 +81,14 @@ TEST(TeacherControls, TitleMarkAndAnnouncementSayTheState) {
     EXPECT_EQ(PaceAnnouncement({false, 1}, {true, 1}, true), "Animace pozastavena. O krok dál.");
     EXPECT_EQ(PaceAnnouncement({true, 1}, {true, 1}, true), "O krok dál.");
     EXPECT_EQ(SpeedCaption(2), "Rychlost 1/2x");
+    EXPECT_EQ(RunningAnimationWords({true, 4}), "pozastavena");
+    EXPECT_EQ(RunningAnimationWords({false, 4}), "běží čtyřikrát pomaleji");
+    EXPECT_EQ(RunningAnimationWords({false, 1}), "");
 }
 
 // Every word of the table is there: a missing row would show an empty caption.
 TEST(TeacherControls, EveryTextHasWords) {
-    for (int t = 0; t <= static_cast<int>(TeacherText::AnnounceSpeed4); ++t) {
+    for (int t = 0; t <= static_cast<int>(TeacherText::AnimationSlowed4); ++t) {
         EXPECT_FALSE(Text(static_cast<TeacherText>(t)).empty()) << t;
     }
 }
