@@ -17,6 +17,12 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const fullScreenButton = document.getElementById("fullscreen");
+  const toolbar = document.getElementById("toolbar");
+  const pauseButton = document.getElementById("pause");
+  const stepButton = document.getElementById("step");
+  const speedChoice = document.getElementById("speed");
+  const paceMark = document.getElementById("pace-mark");
+  const announcement = document.getElementById("announcement");
 
   let core = null;        // the WebAssembly module
   let frame = null;       // ImageData over the core's RGBA frame
@@ -25,6 +31,7 @@
   const colors = new Map();     // colour name -> CSS colour
   const errors = [];            // toolkit errors waiting for the dialog
   let description = "";
+  let pace = { paused: false, slowdown: 1, title: "Tarnivel", words: "", running: "", announced: "" };
 
   // How long the ticks took (handler, compose, canvas update), in ms; see tickTimes().
   const tickTimes = new Float64Array(512);
@@ -114,7 +121,8 @@
       control.node.setAttribute("aria-valuetext", level.split(":").slice(1).join(":").trim());
     }
     const running = timers.get("Timer1") || timers.get("Timer2");
-    describe(["PN přechod", effect, level, running ? "animace běží" : "animace stojí"].filter(Boolean).join(", "));
+    const going = running ? "animace " + (pace.running || "běží") : "animace stojí";
+    describe(["PN přechod", effect, level, going].filter(Boolean).join(", "));
   }
 
   function describe(text) {
@@ -270,6 +278,68 @@
     toggleFullScreen();
   });
 
+  // ---- the teacher's controls: pause, one step, slow motion (the core keeps the state)
+
+  function buildToolbar() {
+    const words = new Map(core.UTF8ToString(core._tarnivel_teacher_words()).split("\n")
+      .filter(Boolean).map((line) => line.split("\t")));
+    toolbar.setAttribute("aria-label", words.get("toolbar"));
+    pauseButton.textContent = words.get("pause") + " (P)";
+    stepButton.textContent = words.get("step") + " (.)";
+    speedChoice.setAttribute("aria-label", words.get("speed"));
+    for (const slowdown of [1, 2, 4]) {
+      const option = document.createElement("option");
+      option.value = String(slowdown);
+      option.textContent = words.get("speed" + slowdown);
+      speedChoice.appendChild(option);
+    }
+    pauseButton.addEventListener("click", () => teach(0));
+    stepButton.addEventListener("click", () => teach(1));
+    speedChoice.addEventListener("change", () => {
+      core._tarnivel_set_slowdown(Number(speedChoice.value));
+      showPace();
+    });
+    pauseButton.hidden = stepButton.hidden = speedChoice.hidden = false;
+  }
+
+  function teach(action) {
+    afterEvent(core._tarnivel_teach(action), false);
+    showPace();
+  }
+
+  function showPace() {
+    const [paused, slowdown, title, words, running, announced] = core.UTF8ToString(core._tarnivel_pace()).split("\t");
+    pace = { paused: paused === "1", slowdown: Number(slowdown), title, words, running, announced };
+    pauseButton.setAttribute("aria-pressed", pace.paused ? "true" : "false");
+    speedChoice.value = slowdown;
+    paceMark.textContent = words;
+    document.title = title;
+    mirror();
+    // The same words twice are still a change for a screen reader.
+    announcement.textContent = announced === announcement.textContent ? announced + "\u00a0" : announced;
+  }
+
+  // The character a key types; on a layout without Latin letters the key where P is
+  // types a Latin p here, so that P works on every layout.
+  function typedCharacter(event) {
+    const key = event.key;
+    if ([...key].length !== 1) return "";
+    if (event.code === "KeyP" && /\p{L}/u.test(key) && !/[a-z]/i.test(key)) return "p";
+    return key;
+  }
+
+  document.addEventListener("keydown", (event) => {
+    if (!core || event.altKey || event.ctrlKey || event.metaKey || dialog.open) return;
+    const typed = typedCharacter(event);
+    if (!typed) return;
+    const action = core._tarnivel_key_action(typed.codePointAt(0));
+    if (action < 0) return;
+    event.preventDefault();
+    // Holding P does not flicker the pause.
+    if (action === 0 && event.repeat) return;
+    teach(action);
+  });
+
   // ---- automation
 
   function needCore() {
@@ -351,6 +421,7 @@
     framePointer = core._tarnivel_start();
     performance.mark("tarnivel-composed");
     build();
+    buildToolbar();
     context.putImageData(frameView(), 0, 0);
     mirror();
     performance.mark("tarnivel-first-frame");

@@ -16,6 +16,7 @@
 
 #include "driver/script_runner.h"
 #include "model/dispatcher.h"
+#include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "web/page.h"
 #include "web/web_timer_service.h"
@@ -77,6 +78,31 @@ public:
         return Present();
     }
 
+    // One of the teacher's controls; a step's tick runs through the dispatcher as any tick.
+    int Teach(TeacherAction action) {
+        const Pace before = PaceOf(timers_);
+        Timer* stepped = Perform(action, timers_);
+        announced_ = PaceAnnouncement(before, PaceOf(timers_), stepped != nullptr);
+        if (stepped == nullptr) return Dispatch([] {});
+        return Dispatch([stepped] { stepped->Tick(); });
+    }
+
+    bool SetSlowdown(int factor) {
+        const Pace before = PaceOf(timers_);
+        if (!timers_.SetSlowdown(factor)) return false;
+        announced_ = PaceAnnouncement(before, PaceOf(timers_), false);
+        return true;
+    }
+
+    std::string PaceLine() const {
+        const Pace pace = PaceOf(timers_);
+        const FormLayout& stored = StoredForm();
+        std::string line = std::to_string(pace.paused ? 1 : 0) + '\t' + std::to_string(pace.slowdown) + '\t';
+        line += PaceTitle(stored.caption, pace) + '\t' + PaceWords(pace) + '\t';
+        line += std::string(RunningAnimationWords(pace)) + '\t' + announced_;
+        return line;
+    }
+
 private:
     int Present() {
         changes_.clear();
@@ -121,6 +147,7 @@ private:
     std::vector<Rect> stale_;
     std::vector<int> rects_;
     bool controlsChanged_ = false;
+    std::string announced_;
 };
 
 std::unique_ptr<Page> page;
@@ -227,29 +254,47 @@ EMSCRIPTEN_KEEPALIVE int tarnivel_tick(int id) {
 
 EMSCRIPTEN_KEEPALIVE void tarnivel_fail_next_timer_starts(int count) { page->Timers().FailNextStarts(count); }
 
-// The teacher's time: pause (1) or resume (0); what the page shows of it is read back
-// with tarnivel_paused and tarnivel_slowdown.
-EMSCRIPTEN_KEEPALIVE void tarnivel_pause(int paused) {
-    if (paused != 0) {
-        page->Timers().Pause();
-    } else {
-        page->Timers().Resume();
+// The teacher's controls (presentation/teacher_controls.h). The action of a typed
+// character (a Unicode code point), or -1 when it is none.
+EMSCRIPTEN_KEEPALIVE int tarnivel_key_action(int typed) {
+    const auto action = tarnivel::TeacherActionOf(static_cast<char32_t>(typed));
+    return action ? static_cast<int>(*action) : -1;
+}
+
+// Carries out action 0 (pause or resume), 1 (one step: a tick of the running timer, as
+// the driver's `tick`), 2 (slower) or 3 (faster); returns the number of stale rectangles.
+EMSCRIPTEN_KEEPALIVE int tarnivel_teach(int action) {
+    if (action < 0 || action > static_cast<int>(tarnivel::TeacherAction::Faster)) return page->Dispatch([] {});
+    return page->Teach(static_cast<tarnivel::TeacherAction>(action));
+}
+
+// The page's speed choice: a slowdown of 1, 2 or 4; returns 0 (and changes nothing) for
+// any other.
+EMSCRIPTEN_KEEPALIVE int tarnivel_set_slowdown(int factor) { return page->SetSlowdown(factor) ? 1 : 0; }
+
+// The teacher's time as the page shows it, one line of tab-separated fields: paused (0
+// or 1), slowdown, the page's title, the state in words, how the description says a
+// running animation goes, and what the last action announced.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_pace() {
+    tarnivel::text = page->PaceLine();
+    return tarnivel::text.c_str();
+}
+
+// The captions of the page's toolbar, one "KEY<TAB>WORDS" line each.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_teacher_words() {
+    using tarnivel::TeacherText;
+    std::ostringstream out;
+    const std::pair<const char*, TeacherText> words[] = {
+        {"toolbar", TeacherText::Toolbar}, {"pause", TeacherText::Pause}, {"resume", TeacherText::Resume},
+        {"step", TeacherText::Step},       {"speed", TeacherText::Speed},
+    };
+    for (const auto& [key, text] : words) out << key << '\t' << tarnivel::Text(text) << '\n';
+    for (const int slowdown : tarnivel::PacedTimerService::kSlowdowns) {
+        out << "speed" << slowdown << '\t' << tarnivel::SpeedCaption(slowdown) << '\n';
     }
+    tarnivel::text = out.str();
+    return tarnivel::text.c_str();
 }
-EMSCRIPTEN_KEEPALIVE int tarnivel_paused() { return page->Timers().Paused() ? 1 : 0; }
-
-// One step: pauses and delivers one tick of the running timer, as the driver's `tick`
-// does; returns the number of stale rectangles (0, and nothing paused, when no timer runs).
-EMSCRIPTEN_KEEPALIVE int tarnivel_step() {
-    tarnivel::Timer* timer = page->Timers().Step();
-    if (timer == nullptr) return page->Dispatch([] {});
-    return page->Dispatch([timer] { timer->Tick(); });
-}
-
-// Slow motion: the scheduler waits the interval 1, 2 or 4 times over; returns 0 for any
-// other factor, which changes nothing.
-EMSCRIPTEN_KEEPALIVE int tarnivel_set_slowdown(int factor) { return page->Timers().SetSlowdown(factor) ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE int tarnivel_slowdown() { return page->Timers().Slowdown(); }
 
 // The state block of the model on screen, in the driver's format.
 EMSCRIPTEN_KEEPALIVE const char* tarnivel_state() {
