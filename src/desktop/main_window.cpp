@@ -222,30 +222,6 @@ void MainWindow::BuildControls() {
     }
 }
 
-void MainWindow::BuildKeys() {
-    const auto key = [this](QKeySequence sequence, auto action) {
-        auto* shortcut = new QShortcut(sequence, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, action);
-        return shortcut;
-    };
-    key(QKeySequence(Qt::ALT | Qt::Key_F), [this] { SwitchByKey("Panel2"); });
-    key(QKeySequence(Qt::ALT | Qt::Key_E), [this] { SwitchByKey("Panel3"); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyPicture(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-    key(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
-    leaveFullScreen_ = key(QKeySequence(Qt::Key_Escape), [this] {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-    });
-    leaveFullScreen_->setEnabled(false);
-    // The teacher's controls go by the character a key types (TeacherKey), not by
-    // shortcuts: Qt's shortcuts miss "+" where it is unshifted (the Czech layout's 1 key)
-    // and P on a layout without Latin letters.
-    if (timers_) qApp->installEventFilter(this);
-    key(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { OpenMenuByKey(); });
-    key(QKeySequence(Qt::Key_Menu), [this] { OpenMenuByKey(); });
-}
-
 namespace {
 
 // The key P where the layout has no Latin letters: X11 key code 33 (evdev KEY_P + 8) on
@@ -271,17 +247,50 @@ char32_t TypedCharacter(const QKeyEvent& event) {
 
 }  // namespace
 
-// A key pressed anywhere in this window (a slider or a button has the focus) that types
-// a teacher's character is the teacher's, before the control sees it; holding P does not
-// flicker the pause.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    if (static_cast<QWidget*>(watched)->window() != this) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    const std::optional<TeacherAction> action = TeacherActionOf(TypedCharacter(key));
-    if (!action) return false;
-    if (!(key.isAutoRepeat() && *action == TeacherAction::TogglePause)) Teach(*action);
-    return true;
+// A key pressed anywhere in the window (a slider or a button has the focus) that types a
+// teacher's character is the teacher's, before the control sees it; holding P does not
+// flicker the pause. It watches the whole application, since a key goes to the focused
+// control; it belongs to the window and goes with it.
+class MainWindow::TeacherKeys : public QObject {
+public:
+    explicit TeacherKeys(MainWindow* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        if (static_cast<QWidget*>(watched)->window() != window_) return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const std::optional<TeacherAction> action = TeacherActionOf(TypedCharacter(key));
+        if (!action) return false;
+        if (!(key.isAutoRepeat() && *action == TeacherAction::TogglePause)) window_->Teach(*action);
+        return true;
+    }
+
+private:
+    MainWindow* window_;
+};
+
+void MainWindow::BuildKeys() {
+    const auto key = [this](QKeySequence sequence, auto action) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+        return shortcut;
+    };
+    key(QKeySequence(Qt::ALT | Qt::Key_F), [this] { SwitchByKey("Panel2"); });
+    key(QKeySequence(Qt::ALT | Qt::Key_E), [this] { SwitchByKey("Panel3"); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_C), [this] { CopyPicture(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
+    key(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+    leaveFullScreen_ = key(QKeySequence(Qt::Key_Escape), [this] {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    });
+    leaveFullScreen_->setEnabled(false);
+    // The teacher's controls go by the character a key types (TeacherKey), not by
+    // shortcuts: Qt's shortcuts miss "+" where it is unshifted (the Czech layout's 1 key)
+    // and P on a layout without Latin letters.
+    if (timers_) qApp->installEventFilter(new TeacherKeys(this));
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { OpenMenuByKey(); });
+    key(QKeySequence(Qt::Key_Menu), [this] { OpenMenuByKey(); });
 }
 
 void MainWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
