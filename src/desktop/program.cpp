@@ -19,9 +19,7 @@
 #include <windows.h>
 #endif
 
-#ifndef TARNIVEL_VERSION
-#define TARNIVEL_VERSION "0"
-#endif
+#include "tarnivel_version.h"
 
 namespace tarnivel {
 namespace {

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "presentation/texts.h"
+
 namespace tarnivel {
 namespace {
 
@@ -30,9 +32,6 @@ constexpr std::pair<TeacherText, std::string_view> kTexts[] = {
     {TeacherText::AnnounceSpeed1, "Normální rychlost."},
     {TeacherText::AnnounceSpeed2, "Poloviční rychlost."},
     {TeacherText::AnnounceSpeed4, "Čtvrtinová rychlost."},
-    {TeacherText::AnimationPaused, "pozastavena"},
-    {TeacherText::AnimationSlowed2, "běží dvakrát pomaleji"},
-    {TeacherText::AnimationSlowed4, "běží čtyřikrát pomaleji"},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.
@@ -50,29 +49,24 @@ TeacherText SpeedText(int slowdown, TeacherText normal, TeacherText half, Teache
 
 }  // namespace
 
-std::optional<TeacherAction> TeacherActionOf(char32_t typed) {
-    switch (typed) {
-        case U'p':
-        case U'P': return TeacherAction::TogglePause;
-        case U'.': return TeacherAction::Step;
-        case U'-': return TeacherAction::Slower;
-        case U'+': return TeacherAction::Faster;
-        default: return std::nullopt;
-    }
+bool IsTeacherAction(Action action) {
+    return action == Action::TogglePause || action == Action::StepOnce || action == Action::Slower ||
+           action == Action::Faster;
 }
 
-Timer* Perform(TeacherAction action, PacedTimerService& timers) {
+Timer* Teach(Action action, PacedTimerService& timers) {
     switch (action) {
-        case TeacherAction::TogglePause:
+        case Action::TogglePause:
             if (timers.Paused()) {
                 timers.Resume();
             } else {
                 timers.Pause();
             }
-            return nullptr;
-        case TeacherAction::Step: return timers.Step();
-        case TeacherAction::Slower: timers.SetSlowdown(Next(timers.Slowdown(), +1)); return nullptr;
-        case TeacherAction::Faster: timers.SetSlowdown(Next(timers.Slowdown(), -1)); return nullptr;
+            break;
+        case Action::StepOnce: return timers.Step();
+        case Action::Slower: timers.SetSlowdown(Next(timers.Slowdown(), +1)); break;
+        case Action::Faster: timers.SetSlowdown(Next(timers.Slowdown(), -1)); break;
+        default: break;
     }
     return nullptr;
 }
@@ -81,7 +75,7 @@ Pace PaceOf(const PacedTimerService& timers) { return {timers.Paused(), timers.S
 
 std::string_view Text(TeacherText text) {
     for (const auto& [id, words] : kTexts) {
-        if (id == text) return words;
+        if (id == text) return Words(words);
     }
     return {};
 }
@@ -98,13 +92,6 @@ std::string PaceWords(Pace pace) {
         words += Text(SpeedText(pace.slowdown, TeacherText::Slowed2, TeacherText::Slowed2, TeacherText::Slowed4));
     }
     return words;
-}
-
-std::string_view RunningAnimationWords(Pace pace) {
-    if (pace.paused) return Text(TeacherText::AnimationPaused);
-    if (pace.slowdown <= 1) return {};
-    return Text(SpeedText(pace.slowdown, TeacherText::AnimationSlowed2, TeacherText::AnimationSlowed2,
-                          TeacherText::AnimationSlowed4));
 }
 
 std::string PaceTitle(std::string_view caption, Pace pace) {

@@ -1,5 +1,5 @@
 // The teacher's controls of the running program on a real X server with a window manager
-// (Xvfb and openbox), keys sent with xdotool: P holds the picture (two grabs a second
+// (Xvfb and openbox, started by with_openbox.sh), keys sent with xdotool: P holds the picture (two grabs a second
 // apart are the same), "." moves it exactly one tick, P runs it on, and "-" twice makes
 // the ticks come four times slower. Every picture the window shows is the driver's
 // picture after the same number of ticks.
@@ -46,7 +46,6 @@ class TestTeacherScreen : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void pauseStepAndSlowMotion();
 
 private:
@@ -56,7 +55,6 @@ private:
     void Key(const char* key) { Xdotool({"key", "--window", window_, key}); }
     QString Title() const { return Xdotool({"getwindowname", window_}); }
 
-    QProcess windowManager_;
     QTemporaryDir dir_;
     std::vector<QImage> frames_;   // the driver's pictures after 0, 1, 2, ... ticks
     QString window_;
@@ -65,10 +63,6 @@ private:
 
 void TestTeacherScreen::initTestCase() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
-    // openbox runs the start-up command once it manages the screen.
-    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--startup"), QStringLiteral("echo managing")});
-    QVERIFY2(windowManager_.waitForStarted(), "openbox is missing (tools/setup.sh --all installs it)");
-    QTRY_VERIFY_WITH_TIMEOUT(windowManager_.readAllStandardOutput().contains("managing"), 15000);
 
     QString script = QStringLiteral("slide ScrollBar1 1\n");
     for (int i = 0; i < kFrames; ++i) {
@@ -85,11 +79,6 @@ void TestTeacherScreen::initTestCase() {
         frames_.push_back(QImage(dir_.filePath(QString::number(i) + QStringLiteral(".png")))
                               .convertToFormat(QImage::Format_RGB32));
     }
-}
-
-void TestTeacherScreen::cleanupTestCase() {
-    windowManager_.terminate();
-    windowManager_.waitForFinished(5000);
 }
 
 QImage TestTeacherScreen::Grab() const {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
 #include "model/form.h"
 #include "scene/paced_timers.h"
 #include "support/program.h"
