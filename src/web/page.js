@@ -16,6 +16,12 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const fullScreenButton = document.getElementById("fullscreen");
+  const toolbar = document.getElementById("toolbar");
+  const pauseButton = document.getElementById("pause");
+  const stepButton = document.getElementById("step");
+  const speedChoice = document.getElementById("speed");
+  const paceMark = document.getElementById("pace-mark");
+  const announcement = document.getElementById("announcement");
 
   // The form's size until the core says it (the canvas is made at that size).
   let W = canvas.width;
@@ -162,17 +168,71 @@
     if (!core || dialog.open) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
-    const action = withText(event.key, (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
+    const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
     if (action === Action.none) return;
     const value = core._tarnivel_key_value();
     event.preventDefault();
-    if (action === Action["toggle-full-screen"]) {
+    if (action === Action["toggle-pause"] && event.repeat) return;   // holding P does not flicker
+    if (teacherActions.has(action)) {
+      teach(action);
+    } else if (action === Action["toggle-full-screen"]) {
       toggleFullScreen();
     } else if (action === Action["leave-full-screen"]) {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }
+  }
+
+  // The key's name for the core: the character it types; on a layout without Latin
+  // letters the key where P is gives P, so that the pause works on every layout.
+  function keyName(event) {
+    const key = event.key;
+    if (event.code === "KeyP" && [...key].length === 1 && /\p{L}/u.test(key) && !/[a-z]/i.test(key)) return "p";
+    return key;
+  }
+
+  // ---- the teacher's controls: pause, one step, slow motion (the core keeps the state)
+
+  const teacherActions = new Set();
+
+  function buildToolbar() {
+    for (const name of ["toggle-pause", "step", "slower", "faster"]) teacherActions.add(Action[name]);
+    const words = fromCore(core._tarnivel_pace());
+    toolbar.setAttribute("aria-label", words.toolbar);
+    pauseButton.textContent = words.pause + " (P)";
+    stepButton.textContent = words.step + " (.)";
+    speedChoice.setAttribute("aria-label", words.speed);
+    for (const speed of words.speeds) {
+      const option = document.createElement("option");
+      option.value = String(speed.slowdown);
+      option.textContent = speed.caption;
+      speedChoice.appendChild(option);
+    }
+    pauseButton.addEventListener("click", () => teach(Action["toggle-pause"]));
+    stepButton.addEventListener("click", () => teach(Action.step));
+    speedChoice.addEventListener("change", () => {
+      core._tarnivel_set_slowdown(Number(speedChoice.value));
+      showPace();
+    });
+    pauseButton.hidden = stepButton.hidden = speedChoice.hidden = false;
+  }
+
+  function teach(action) {
+    dispatch(() => core._tarnivel_act(action, 0));
+    showPace();
+  }
+
+  function showPace() {
+    const pace = fromCore(core._tarnivel_pace());
+    pauseButton.setAttribute("aria-pressed", pace.paused ? "true" : "false");
+    speedChoice.value = String(pace.slowdown);
+    paceMark.textContent = pace.words;
+    document.title = pace.title;
+    mirror();
+    // The same words twice are still a change for a screen reader.
+    const told = pace.announced;
+    announcement.textContent = told && told === announcement.textContent ? told + "\u00a0" : told;
   }
 
   // ---- events
@@ -319,6 +379,7 @@
     const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
     Action = Object.fromEntries(names.map((name, i) => [name, i]));
     build();
+    buildToolbar();
     fit();
     context.putImageData(frameView(), 0, 0);
     mirror();
