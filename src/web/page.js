@@ -16,6 +16,12 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const fullScreenButton = document.getElementById("fullscreen");
+  const toolbar = document.getElementById("toolbar");
+  const pauseButton = document.getElementById("pause");
+  const stepButton = document.getElementById("step");
+  const speedChoice = document.getElementById("speed");
+  const paceMark = document.getElementById("pace-mark");
+  const announcement = document.getElementById("announcement");
 
   // The form's size until the core says it (the canvas is made at that size).
   let W = canvas.width;
@@ -162,17 +168,71 @@
     if (!core || dialog.open) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
-    const action = withText(event.key, (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
+    const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
     if (action === Action.none) return;
     const value = core._tarnivel_key_value();
     event.preventDefault();
-    if (action === Action["toggle-full-screen"]) {
+    if (action === Action["toggle-pause"] && event.repeat) return;   // holding P does not flicker
+    if (teacherActions.has(action)) {
+      teach(action);
+    } else if (action === Action["toggle-full-screen"]) {
       toggleFullScreen();
     } else if (action === Action["leave-full-screen"]) {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }
+  }
+
+  // The key's name for the core: the character it types; on a layout without Latin
+  // letters the key where P is gives P, so that the pause works on every layout.
+  function keyName(event) {
+    const key = event.key;
+    if (event.code === "KeyP" && [...key].length === 1 && /\p{L}/u.test(key) && !/[a-z]/i.test(key)) return "p";
+    return key;
+  }
+
+  // ---- the teacher's controls: pause, one step, slow motion (the core keeps the state)
+
+  const teacherActions = new Set();
+
+  function buildToolbar() {
+    for (const name of ["toggle-pause", "step", "slower", "faster"]) teacherActions.add(Action[name]);
+    const words = fromCore(core._tarnivel_pace());
+    toolbar.setAttribute("aria-label", words.toolbar);
+    pauseButton.textContent = words.pause + " (P)";
+    stepButton.textContent = words.step + " (.)";
+    speedChoice.setAttribute("aria-label", words.speed);
+    for (const speed of words.speeds) {
+      const option = document.createElement("option");
+      option.value = String(speed.slowdown);
+      option.textContent = speed.caption;
+      speedChoice.appendChild(option);
+    }
+    pauseButton.addEventListener("click", () => teach(Action["toggle-pause"]));
+    stepButton.addEventListener("click", () => teach(Action.step));
+    speedChoice.addEventListener("change", () => {
+      core._tarnivel_set_slowdown(Number(speedChoice.value));
+      showPace();
+    });
+    pauseButton.hidden = stepButton.hidden = speedChoice.hidden = false;
+  }
+
+  function teach(action) {
+    dispatch(() => core._tarnivel_act(action, 0));
+    showPace();
+  }
+
+  function showPace() {
+    const pace = fromCore(core._tarnivel_pace());
+    pauseButton.setAttribute("aria-pressed", pace.paused ? "true" : "false");
+    speedChoice.value = String(pace.slowdown);
+    paceMark.textContent = pace.words;
+    document.title = pace.title;
+    mirror();
+    // The same words twice are still a change for a screen reader.
+    const told = pace.announced;
+    announcement.textContent = told && told === announcement.textContent ? told + "\u00a0" : told;
   }
 
   // ---- events
@@ -210,15 +270,27 @@
     // Below 1 the form stays at one device pixel per pixel, scrolled.
     const devicePixels = Math.max(1, core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0));
     const s = devicePixels / ratio;
-    // Centred on whole device pixels, so that every scene pixel is an even block.
-    const left = Math.max(0, Math.floor((deviceWidth - W * devicePixels) / 2)) / ratio;
-    const top = Math.max(0, Math.floor((deviceHeight - H * devicePixels) / 2)) / ratio;
+    const left = centred(deviceWidth, W * devicePixels, ratio);
+    const top = centred(deviceHeight, H * devicePixels, ratio);
     form.style.transform = "scale(" + s + ")";
     form.style.left = left + "px";
     form.style.top = top + "px";
     stage.style.width = Math.max(viewWidth, W * s) + "px";
     stage.style.height = Math.max(viewHeight, H * s) + "px";
     form.dataset.scale = String(s);
+  }
+
+  // Where to put the form, in CSS pixels, to centre `size` device pixels in `space`: on
+  // a whole CSS pixel that is also a whole device pixel, so that every scene pixel is an
+  // even block (a half CSS pixel at ratio 2 is snapped by the browser to a whole one);
+  // just left of the centre when the centre is no such pixel.
+  function centred(space, size, ratio) {
+    const centre = Math.max(0, Math.floor((space - size) / 2));
+    for (let css = Math.floor(centre / ratio + 1e-9); css >= 0 && css * ratio >= centre - 4 * ratio; --css) {
+      const device = css * ratio;
+      if (Math.abs(device - Math.round(device)) < 1e-6) return css;
+    }
+    return centre / ratio;
   }
 
   function toggleFullScreen() {
@@ -319,6 +391,7 @@
     const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
     Action = Object.fromEntries(names.map((name, i) => [name, i]));
     build();
+    buildToolbar();
     fit();
     context.putImageData(frameView(), 0, 0);
     mirror();
