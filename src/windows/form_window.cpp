@@ -12,6 +12,7 @@
 #include "presentation/controls.h"
 #include "presentation/description.h"
 #include "presentation/fit.h"
+#include "presentation/teacher_controls.h"
 
 namespace tarnivel {
 namespace {
@@ -118,6 +119,11 @@ UINT VirtualKey(Key key) {
         case Key::E: return 'E';
         case Key::F: return 'F';
         case Key::Q: return 'Q';
+        // The teacher's keys go by the character they type (PreTranslate).
+        case Key::P:
+        case Key::Period:
+        case Key::Minus:
+        case Key::Plus:
         case Key::None: break;
     }
     return 0;
@@ -321,6 +327,20 @@ void FormWindow::Show(int showCommand) {
 
 bool FormWindow::PreTranslate(MSG& message) {
     if (keys_ != nullptr && TranslateAcceleratorW(frame_, keys_, &message)) return true;
+    // The teacher's keys by the character typed, whatever the layout (P, '.', '-', '+').
+    if (message.message == WM_CHAR) {
+        const Key key = KeyOfCharacter(static_cast<char32_t>(message.wParam));
+        if (GoesByCharacter(key)) {
+            unsigned modifiers = kNoModifier;
+            if (GetKeyState(VK_CONTROL) < 0) modifiers |= kCtrl;
+            if (GetKeyState(VK_MENU) < 0) modifiers |= kAlt;
+            const Command command = CommandForKey(Platform::Windows, KeyScope::Window, key, modifiers);
+            if (command.action != Action::None) {
+                Perform(command);
+                return true;
+            }
+        }
+    }
     return IsDialogMessageW(frame_, &message) != FALSE;
 }
 
@@ -351,7 +371,7 @@ void FormWindow::Mirror() {
     for (const ElementChange& change : changes_) {
         if (Native* control = byIndex_[change.element->Index()]) MirrorControl(*control);
     }
-    const std::string described = SceneDescription(*form_);
+    const std::string described = SceneDescription(*form_, PaceOf(*timers_));
     if (described != described_) {
         described_ = described;
         NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
@@ -629,8 +649,28 @@ void FormWindow::Perform(Command command) {
             return;
         case Action::CopyPicture: CopyPicture(); return;
         case Action::Quit: PostMessageW(frame_, WM_CLOSE, 0, 0); return;
+        case Action::TogglePause:
+        case Action::StepOnce:
+        case Action::Slower:
+        case Action::Faster: TeachAndShow(command.action); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
+}
+
+// The teacher's time is the timer service's; a step's tick goes through the dispatcher
+// as any tick does. The title and the scene's description say the state.
+void FormWindow::TeachAndShow(Action action) {
+    const Pace before = PaceOf(*timers_);
+    Timer* stepped = Teach(action, *timers_);
+    if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
+    const Pace pace = PaceOf(*timers_);
+    if (pace == before) return;
+    SetWindowTextW(frame_, Wide(PaceTitle(StoredForm().caption, pace)).c_str());
+    const std::string described = SceneDescription(*form_, pace);
+    if (described != described_) {
+        described_ = described;
+        NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
+    }
 }
 
 // The button's own click, so that the key runs exactly what the mouse runs; when it did
@@ -893,7 +933,7 @@ AccessibleAnswers FormWindow::AnswersFor(HWND window) const {
     AccessibleAnswers answers;
     if (window == scene_) {
         answers.name = [] { return Wide(SceneName()); };
-        answers.description = [this] { return Wide(SceneDescription(*form_)); };
+        answers.description = [this] { return Wide(SceneDescription(*form_, PaceOf(*timers_))); };
         answers.role = ROLE_SYSTEM_ANIMATION;
         return answers;
     }
