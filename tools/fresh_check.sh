@@ -84,9 +84,11 @@ sampler=""
 cleanup() {
   status=$?
   # debootstrap runs in a session of its own, so that a signal to this script alone
-  # stops it too; the root's namespaces end all their processes with unshare.
+  # stops it too. unshare ignores INT and TERM while its child runs; killed, it takes
+  # the root's first process and with it every process of the root's namespaces.
   [ -z "$bootstrap" ] || kill -- "-$bootstrap" 2>/dev/null || true
-  for p in $sampler $namespaces $slirp; do kill "$p" 2>/dev/null || true; done
+  [ -z "$namespaces" ] || kill -KILL "$namespaces" 2>/dev/null || true
+  for p in $sampler $slirp; do kill "$p" 2>/dev/null || true; done
   for p in $bootstrap $sampler $namespaces $slirp; do wait "$p" 2>/dev/null || true; done
   # The root's own mounts went with its namespace; these are any that debootstrap left
   # when it was stopped half-way, deepest first.
