@@ -13,7 +13,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
-import { launch, pageUrl, root } from "../tests/web/support.mjs";
+import { pageUrl, root } from "../tests/web/support.mjs";
+import { chromium } from "../tests/web/browsers.mjs";
 
 const runs = Number(process.env.BENCH_RUNS || 15);
 const seconds = Number(process.env.BENCH_SECONDS || 10);
@@ -29,7 +30,7 @@ const gzipped = gzipSync(html, { level: 9 }).length;
 row("file size", "<= 200 KB", `${(html.length / 1024).toFixed(1)} KB`, html.length <= 200 * 1024);
 row("file size, gzip -9", "<= 100 KB", `${(gzipped / 1024).toFixed(1)} KB`, gzipped <= 100 * 1024);
 
-const browser = await launch();
+const browser = (await chromium.launch()).browser;
 const dir = mkdtempSync(join(tmpdir(), "tarnivel-bench-"));
 try {
   // ---- first frame

@@ -16,7 +16,7 @@ if ! command -v node >/dev/null 2>&1; then
   web="$web nodejs npm"
 fi
 tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool at-spi2-core python3-pyatspi
-node-acorn chromium"
+node-acorn chromium firefox-esr"
 package="debootstrap lintian desktop-file-utils appstream dpkg-dev file"
 
 case "${1:-}" in
