@@ -157,6 +157,11 @@ const chromium = {
         page.on("pageerror", (error) => tab.seen.errors.push(String(error)));
         return tab.start(clock);
       },
+      // A tab in a context of its own with nothing loaded and nothing watched (benchmarks).
+      async bare({ viewport = { width: 1000, height: 600 } } = {}) {
+        const context = await browser.newContext({ viewport });
+        return new PlaywrightTab(await context.newPage(), "", context);
+      },
       close: () => browser.close(),
     };
   },
@@ -190,6 +195,12 @@ const firefox = {
         page.on("console", (message) => { if (message.type() === "error") tab.seen.errors.push(message.text()); });
         page.on("pageerror", (error) => tab.seen.errors.push(String(error)));
         return tab.start(clock);
+      },
+      async bare({ viewport = { width: 1000, height: 600 } } = {}) {
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport(viewport);
+        return new PuppeteerTab(page, "", context);
       },
       close: () => browser.close(),
     };
