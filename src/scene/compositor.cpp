@@ -50,7 +50,8 @@ bool ParentsVisible(const Element& e) {
 
 }  // namespace
 
-Compositor::Compositor(const Scene& scene) : scene_(scene), frame_(kSceneWidth, kSceneHeight, kWhite) {
+Compositor::Compositor(const Scene& scene, Pixels pixels)
+    : scene_(scene), canvasRgba_(pixels == Pixels::CanvasRgba), frame_(kSceneWidth, kSceneHeight, kWhite) {
     const auto elements = scene_.Elements();
     pictures_.resize(elements.size());
     panels_.resize(elements.size());
@@ -79,7 +80,7 @@ void Compositor::Collect(const Element& panelElement, Rect clip) {
     clip = clip.Intersected(panelRect);
     if (clip.Empty()) return;
     const auto& panel = static_cast<const Panel&>(panelElement);
-    layers_.push_back({Layer::Kind::Fill, clip, ColorRgb(panel.Color()) | kOpaque});
+    layers_.push_back({Layer::Kind::Fill, clip, Out(ColorRgb(panel.Color()) | kOpaque)});
 
     const auto index = static_cast<std::size_t>(panel.Index());
     // The controls are the view's widgets, drawn over this panel's fill.
@@ -142,7 +143,7 @@ void Compositor::Paint(const Layer& layer, Rect piece) {
                     const int to = std::min(layer.originX + run->x + run->length, piece.Right());
                     if (from >= piece.Right()) break;
                     if (to > from && run->pixel != skipped) {
-                        std::fill_n(row + from, static_cast<std::size_t>(to - from), run->pixel);
+                        std::fill_n(row + from, static_cast<std::size_t>(to - from), Out(run->pixel));
                     }
                 }
                 break;

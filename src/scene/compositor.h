@@ -13,6 +13,10 @@
 // opaque picture covers is cut out of the layers beneath before they are painted; a
 // picture is painted as the runs of one colour it is kept as (see picture.h), a
 // transparent one skipping the runs of its see-through colour.
+//
+// The frame's pixels are words 0xffRRGGBB, as a raster holds them (what Qt shows as it
+// stands), or on request the bytes R, G, B, 255 that a web canvas takes (the words
+// 0xffBBGGRR): each run's colour is turned once, so the canvas needs no copy.
 #pragma once
 
 #include <vector>
@@ -28,13 +32,17 @@ inline constexpr int kSceneHeight = 441;
 
 class Compositor {
 public:
-    explicit Compositor(const Scene& scene);
+    enum class Pixels { Raster, CanvasRgba };
+
+    explicit Compositor(const Scene& scene, Pixels pixels = Pixels::Raster);
 
     // Recomposes the part of the frame inside `area` (scene coordinates); no pixel
     // outside it is written.
     void Compose(Rect area);
     void ComposeAll() { Compose({0, 0, kSceneWidth, kSceneHeight}); }
 
+    // The composed frame; with Pixels::CanvasRgba its words are 0xffBBGGRR, so that
+    // Raster::At does not give its colours.
     const Raster& Frame() const { return frame_; }
 
 private:
@@ -51,8 +59,13 @@ private:
 
     void Collect(const Element& panel, Rect clip);
     void Paint(const Layer& layer, Rect piece);
+    // A raster's pixel as the frame holds it.
+    Rgb Out(Rgb pixel) const {
+        return canvasRgba_ ? (pixel & 0xff00ff00u) | ((pixel & 0xffu) << 16) | ((pixel >> 16) & 0xffu) : pixel;
+    }
 
     const Scene& scene_;
+    bool canvasRgba_ = false;
     Raster frame_;
     const Element* root_ = nullptr;
     std::vector<std::vector<const Element*>> pictures_;  // by element index, layout order

@@ -1,7 +1,8 @@
-// The C API of the web page. The page owns one model on a WebTimerService, composes its
-// frame with the core's Compositor and keeps an RGBA copy of it that the page's canvas
-// reads in place. Every event (a click, a slider move, a tick) runs through the model's
-// Dispatcher; afterwards only the stale rectangles are composed and handed to the page.
+// The C API of the web page. The page owns one model on a WebTimerService and composes
+// its frame with the core's Compositor straight in the canvas's byte order (R, G, B, A),
+// so the page's canvas reads the frame in place. Every event (a click, a slider move, a
+// tick) runs through the model's Dispatcher; afterwards only the stale rectangles are
+// composed and handed to the page.
 //
 // Strings cross as UTF-8: the page reads a returned pointer with UTF8ToString, and
 // passes text in as a pointer and a byte length.
@@ -52,21 +53,18 @@ class Page {
 public:
     Page()
         : form_(timers_),
-          compositor_(form_.scene),
-          dispatcher_([](const std::string& message) { tarnivel_js_report_error(message.c_str()); }),
-          rgba_(static_cast<std::size_t>(kSceneWidth) * kSceneHeight) {
+          compositor_(form_.scene, Compositor::Pixels::CanvasRgba),
+          dispatcher_([](const std::string& message) { tarnivel_js_report_error(message.c_str()); }) {
         form_.FormCreate();
         form_.scene.TakeChanges(changes_);  // the page is built from the state as it is now
         changes_.clear();
         compositor_.ComposeAll();
-        const Rect all{0, 0, kSceneWidth, kSceneHeight};
-        Convert(all);
-        rects_ = {all.left, all.top, all.width, all.height};
+        rects_ = {0, 0, kSceneWidth, kSceneHeight};
     }
 
     TForm1& Form() { return form_; }
     WebTimerService& Timers() { return timers_; }
-    const std::uint32_t* Pixels() const { return rgba_.data(); }
+    const std::uint32_t* Pixels() const { return compositor_.Frame().pixels.data(); }
     const int* Rects() const { return rects_.data(); }
     bool ControlsChanged() const { return controlsChanged_; }
 
@@ -94,29 +92,15 @@ private:
             const Rect r = area.Intersected(all);
             if (r.Empty()) continue;
             compositor_.Compose(r);
-            Convert(r);
             rects_.insert(rects_.end(), {r.left, r.top, r.width, r.height});
         }
         return static_cast<int>(rects_.size() / 4);
-    }
-
-    // 0xRRGGBB to the canvas's bytes R, G, B, A (little-endian words).
-    void Convert(Rect r) {
-        const Raster& frame = compositor_.Frame();
-        for (int y = r.top; y < r.Bottom(); ++y) {
-            std::uint32_t* row = rgba_.data() + static_cast<std::size_t>(y) * kSceneWidth;
-            for (int x = r.left; x < r.Right(); ++x) {
-                const Rgb c = frame.At(x, y);
-                row[x] = 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
-            }
-        }
     }
 
     WebTimerService timers_;
     TForm1 form_;
     Compositor compositor_;
     Dispatcher dispatcher_;
-    std::vector<std::uint32_t> rgba_;
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
     std::vector<int> rects_;

@@ -4,6 +4,7 @@
 // pixel-by-pixel painter of the same rules.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -462,15 +463,29 @@ Raster Plain(const Scene& scene) {
     return out;
 }
 
+// The same frame as a web canvas's bytes R, G, B, 255.
+void ExpectCanvasBytesOf(const Raster& frame, const Raster& canvas) {
+    ASSERT_EQ(canvas.pixels.size(), frame.pixels.size());
+    for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
+        const Rgb p = frame.pixels[i];
+        const unsigned char bytes[4] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                        static_cast<unsigned char>(p), 0xff};
+        ASSERT_EQ(std::memcmp(&canvas.pixels[i], bytes, 4), 0) << "pixel " << i % kSceneWidth << "," << i / kSceneWidth;
+    }
+}
+
 // Pictures anywhere (also across panel and frame edges), shown or hidden, panels shown or
 // hidden: the fast compositor gives the plain painter's frame, for whole frames and for
-// parts recomposed after a change.
+// parts recomposed after a change; one that composes for a web canvas gives the same
+// pixels as the canvas's bytes.
 TEST(Compositor, AgreesWithAPlainPainterOnRandomScenes) {
     std::mt19937 random(20240607);
     auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     Scene scene;
     Compositor compositor(scene);
+    Compositor canvas(scene, Compositor::Pixels::CanvasRgba);
     compositor.ComposeAll();
+    canvas.ComposeAll();
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ShowDiagram(scene, kDiagrams[between(0, 4)]);
@@ -487,12 +502,16 @@ TEST(Compositor, AgreesWithAPlainPainterOnRandomScenes) {
         const Raster expected = Plain(scene);
         if (round % 2 == 0) {
             compositor.ComposeAll();
+            canvas.ComposeAll();
             ASSERT_EQ(compositor.Frame().pixels, expected.pixels);
+            ExpectCanvasBytesOf(compositor.Frame(), canvas.Frame());
         } else {
             // Only part of the frame recomposed: the rest keeps the earlier state.
             const Raster earlier = compositor.Frame();
             const Rect area{between(-10, 860), between(-10, 430), between(0, 400), between(0, 300)};
             compositor.Compose(area);
+            canvas.Compose(area);
+            ExpectCanvasBytesOf(compositor.Frame(), canvas.Frame());
             for (int y = 0; y < kSceneHeight; ++y) {
                 for (int x = 0; x < kSceneWidth; ++x) {
                     ASSERT_EQ(At(compositor, x, y), area.Contains(x, y) ? expected.At(x, y) : earlier.At(x, y))
@@ -500,6 +519,7 @@ TEST(Compositor, AgreesWithAPlainPainterOnRandomScenes) {
                 }
             }
             compositor.ComposeAll();
+            canvas.ComposeAll();
         }
     }
 }
