@@ -8,9 +8,9 @@
 // passes text in as a pointer and a byte length.
 #include <emscripten.h>
 
+#include <charconv>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,7 +120,12 @@ std::string scriptErr;
 // in layout order (a later one lies over an earlier one), then the colours:
 //   color   NAME #RRGGBB
 std::string Layout(const Scene& scene) {
-    std::ostringstream out;
+    std::string out;
+    const auto field = [&out](int n) {
+        char digits[12];
+        out += '\t';
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
     for (const Element* e : scene.Elements()) {
         if (e->Parent() == nullptr || !IsControl(scene, *e)) continue;
         std::string_view kind;
@@ -145,15 +150,29 @@ std::string Layout(const Scene& scene) {
                 break;
             case ElementKind::Picture: break;
         }
-        out << kind << '\t' << e->Name() << '\t' << e->Parent()->Name() << '\t' << e->Left() << '\t' << e->Top()
-            << '\t' << e->Width() << '\t' << e->Height() << '\t' << extra << '\n';
+        out += kind;
+        out += '\t';
+        out += e->Name();
+        out += '\t';
+        out += e->Parent()->Name();
+        field(e->Left());
+        field(e->Top());
+        field(e->Width());
+        field(e->Height());
+        out += '\t';
+        out += extra;
+        out += '\n';
     }
     for (TColor color : kColors) {
-        char rgb[8];
-        std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(ColorRgb(color)));
-        out << "color\t" << ColorName(color) << '\t' << rgb << '\n';
+        static constexpr char kHex[] = "0123456789abcdef";
+        const Rgb rgb = ColorRgb(color);
+        out += "color\t";
+        out += ColorName(color);
+        out += "\t#";
+        for (int shift = 20; shift >= 0; shift -= 4) out += kHex[(rgb >> shift) & 15];
+        out += '\n';
     }
-    return out.str();
+    return out;
 }
 
 Timer* TimerById(int id) { return page ? page->Timers().ById(id) : nullptr; }
@@ -213,9 +232,8 @@ EMSCRIPTEN_KEEPALIVE void tarnivel_fail_next_timer_starts(int count) { page->Tim
 
 // The state block of the model on screen, in the driver's format.
 EMSCRIPTEN_KEEPALIVE const char* tarnivel_state() {
-    std::ostringstream out;
-    tarnivel::PrintState(page->Form(), out);
-    tarnivel::text = out.str();
+    tarnivel::text.clear();
+    tarnivel::PrintState(page->Form(), tarnivel::text);
     return tarnivel::text.c_str();
 }
 
@@ -227,12 +245,11 @@ EMSCRIPTEN_KEEPALIVE const char* tarnivel_layout() {
 // Runs a driver script on a fresh model with a virtual clock of its own, as
 // tarnivel-script does; returns its exit status, the two streams are read after.
 EMSCRIPTEN_KEEPALIVE int tarnivel_run_script(const char* script, int length) {
-    std::istringstream in(std::string(script, static_cast<std::size_t>(length)));
-    std::ostringstream out, err;
+    tarnivel::StringOutput out, err;
     tarnivel::ScriptRunner runner(out, err, nullptr, "not available in the browser");
-    const int status = runner.Run(in);
-    tarnivel::scriptOut = out.str();
-    tarnivel::scriptErr = err.str();
+    const int status = runner.Run(std::string_view(script, static_cast<std::size_t>(length)));
+    tarnivel::scriptOut = out.Text();
+    tarnivel::scriptErr = err.Text();
     return status;
 }
 
