@@ -46,7 +46,7 @@ requestAnimationFrame(() => { window.firstFrame = performance.now(); });
 // Where the page's time goes: the marks it sets on the way to its first frame.
 const markNames = {
   "document parsed": null, "wasm compiled": "tarnivel-compiled", "core instantiated": "tarnivel-instantiated",
-  "first frame composed": "tarnivel-composed", "frame on the canvas": "tarnivel-first-frame",
+  "frame on the canvas": "tarnivel-composed", "controls built": "tarnivel-first-frame",
 };
 
 async function firstFrames(engine, blankUrl) {

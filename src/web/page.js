@@ -1,9 +1,9 @@
 // The web page of Tarnivel: a translator between the browser and the core. It builds real
 // HTML controls over the scene canvas from the stored layout, turns every click, key and
-// timer tick into one call of the core (which runs it through the model's dispatcher),
-// paints the stale rectangles the core composed, mirrors the controls from the state
-// block, scales the form to the viewport, shows toolkit errors in a modal dialog, and
-// offers window.tarnivel for automation.
+// timer tick into one call of the core (which runs it through the model's dispatcher and
+// hands each strip it composed to paint()), mirrors the controls from the state block,
+// scales the form to the viewport, shows toolkit errors in a modal dialog, and offers
+// window.tarnivel for automation.
 "use strict";
 
 (function () {
@@ -19,8 +19,6 @@
   const fullScreenButton = document.getElementById("fullscreen");
 
   let core = null;        // the WebAssembly module
-  let frame = null;       // ImageData over the core's RGBA frame
-  let framePointer = 0;
   const controls = new Map();   // element name -> {kind, node, ...}
   const colors = new Map();     // colour name -> CSS colour
   const errors = [];            // toolkit errors waiting for the dialog
@@ -32,28 +30,17 @@
 
   const scheduler = new TarnivelTimers((id) => {
     const started = performance.now();
-    afterEvent(core._tarnivel_tick(id), false);
+    core._tarnivel_tick(id);
+    afterEvent(false);
     tickTimes[tickCount++ % tickTimes.length] = performance.now() - started;
   });
 
   // ---- the canvas
 
-  function frameView() {
-    if (!frame || frame.data.buffer !== core.HEAPU8.buffer) {
-      frame = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, framePointer, W * H * 4), W, H);
-    }
-    return frame;
-  }
-
-  function paint(count) {
-    if (count === 0) return;
-    const image = frameView();
-    const base = core._tarnivel_rects() >> 2;
-    const rects = core.HEAP32;
-    for (let i = 0; i < count; ++i) {
-      const r = base + 4 * i;
-      context.putImageData(image, 0, 0, rects[r], rects[r + 1], rects[r + 2], rects[r + 3]);
-    }
+  // A strip the core composed, RGBA in its memory, goes on the canvas at (left, top).
+  function paint(pointer, left, top, width, height) {
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), left, top);
   }
 
   // ---- the controls
@@ -208,11 +195,11 @@
   // ---- events
 
   function dispatch(event) {
-    afterEvent(event(), true);
+    event();
+    afterEvent(true);
   }
 
-  function afterEvent(count, byUser) {
-    paint(count);
+  function afterEvent(byUser) {
     if (byUser || core._tarnivel_controls_changed()) mirror();
     showErrors();
   }
@@ -343,15 +330,15 @@
         return {};
       },
       timers: scheduler,
+      paint,
       reportError: (message) => errors.push(message),
     }).then(resolve, reject);
   }))).then((module) => {
     performance.mark("tarnivel-instantiated");
     core = module;
-    framePointer = core._tarnivel_start();
+    core._tarnivel_start();
     performance.mark("tarnivel-composed");
     build();
-    context.putImageData(frameView(), 0, 0);
     mirror();
     performance.mark("tarnivel-first-frame");
     requestAnimationFrame(() => { tarnivel.firstFrame = performance.now(); });

@@ -1,13 +1,14 @@
-// The C API of the web page. The page owns one model on a WebTimerService and composes
-// its frame with the core's Compositor straight in the canvas's byte order (R, G, B, A),
-// so the page's canvas reads the frame in place. Every event (a click, a slider move, a
-// tick) runs through the model's Dispatcher; afterwards only the stale rectangles are
-// composed and handed to the page.
+// The C API of the web page. The page owns one model on a WebTimerService. Every event
+// (a click, a slider move, a tick) runs through the model's Dispatcher; afterwards only
+// the stale rectangles are composed, a strip of rows at a time, in the canvas's byte
+// order (R, G, B, A) into one small buffer that the page's canvas takes each strip from
+// (Module.paint). No whole frame is kept: the first frame touches 110 KB, not 1.5 MB.
 //
 // Strings cross as UTF-8: the page reads a returned pointer with UTF8ToString, and
 // passes text in as a pointer and a byte length.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,10 @@
 // The page shows a toolkit error in its dialog once the event is done with.
 EM_JS(void, tarnivel_js_report_error, (const char* message), { Module["reportError"](UTF8ToString(message)); });
 
+// The page puts a composed strip on its canvas at (left, top).
+EM_JS(void, tarnivel_js_paint, (const void* pixels, int left, int top, int width, int height),
+      { Module["paint"](pixels, left, top, width, height); });
+
 namespace tarnivel {
 namespace {
 
@@ -32,6 +37,9 @@ constexpr std::pair<std::string_view, std::string_view> kSliderLabels[] = {
     {"ScrollBar1", "Label1"},
     {"ScrollBar2", "Label2"},
 };
+
+// The rows composed and handed to the canvas at a time.
+constexpr int kStripRows = 32;
 
 constexpr TColor kColors[] = {TColor::clBtnFace, TColor::clSilver, TColor::clSkyBlue, TColor::clWhite,
                               TColor::clWindowText};
@@ -53,23 +61,23 @@ class Page {
 public:
     Page()
         : form_(timers_),
-          compositor_(form_.scene, Compositor::Pixels::CanvasRgba),
-          dispatcher_([](const std::string& message) { tarnivel_js_report_error(message.c_str()); }) {
+          compositor_(form_.scene, Compositor::Output::CanvasBytes),
+          dispatcher_([](const std::string& message) { tarnivel_js_report_error(message.c_str()); }),
+          strip_(static_cast<std::size_t>(kSceneWidth) * kStripRows) {
         form_.FormCreate();
         form_.scene.TakeChanges(changes_);  // the page is built from the state as it is now
         changes_.clear();
-        compositor_.ComposeAll();
-        rects_ = {0, 0, kSceneWidth, kSceneHeight};
     }
+
+    // Puts the whole frame on the canvas.
+    void PaintAll() { Paint({0, 0, kSceneWidth, kSceneHeight}); }
 
     TForm1& Form() { return form_; }
     WebTimerService& Timers() { return timers_; }
-    const std::uint32_t* Pixels() const { return compositor_.Frame().pixels.data(); }
-    const int* Rects() const { return rects_.data(); }
     bool ControlsChanged() const { return controlsChanged_; }
 
-    // Runs one event through the dispatcher and composes what it made stale; returns
-    // the number of stale rectangles.
+    // Runs one event through the dispatcher and puts what it made stale on the canvas;
+    // returns the number of stale rectangles.
     int Dispatch(const std::function<void()>& event) {
         dispatcher_.Run(event);
         return Present();
@@ -78,7 +86,6 @@ public:
 private:
     int Present() {
         changes_.clear();
-        rects_.clear();
         controlsChanged_ = false;
         form_.scene.TakeChanges(changes_);
         if (changes_.empty()) return 0;
@@ -88,13 +95,22 @@ private:
         stale_.clear();
         StaleRects(changes_, stale_);
         const Rect all{0, 0, kSceneWidth, kSceneHeight};
+        int painted = 0;
         for (const Rect& area : stale_) {
             const Rect r = area.Intersected(all);
             if (r.Empty()) continue;
-            compositor_.Compose(r);
-            rects_.insert(rects_.end(), {r.left, r.top, r.width, r.height});
+            Paint(r);
+            ++painted;
         }
-        return static_cast<int>(rects_.size() / 4);
+        return painted;
+    }
+
+    void Paint(Rect r) {
+        for (int top = r.top; top < r.Bottom(); top += kStripRows) {
+            const Rect strip{r.left, top, r.width, std::min(kStripRows, r.Bottom() - top)};
+            compositor_.ComposeInto(strip, strip_.data(), strip.width);
+            tarnivel_js_paint(strip_.data(), strip.left, strip.top, strip.width, strip.height);
+        }
     }
 
     WebTimerService timers_;
@@ -103,7 +119,7 @@ private:
     Dispatcher dispatcher_;
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
-    std::vector<int> rects_;
+    std::vector<Rgb> strip_;
     bool controlsChanged_ = false;
 };
 
@@ -187,15 +203,12 @@ using tarnivel::page;
 
 extern "C" {
 
-// Builds the model on screen, runs FormCreate and composes the first frame; returns the
-// RGBA frame (865 x 441 x 4 bytes), which stays in place for the life of the page.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* tarnivel_start() {
-    if (!page) page = std::make_unique<tarnivel::Page>();
-    return page->Pixels();
+// Builds the model on screen, runs FormCreate and puts the first frame on the canvas.
+EMSCRIPTEN_KEEPALIVE void tarnivel_start() {
+    if (page) return;
+    page = std::make_unique<tarnivel::Page>();
+    page->PaintAll();
 }
-
-// The stale rectangles of the last event: left, top, width, height each.
-EMSCRIPTEN_KEEPALIVE const int* tarnivel_rects() { return page->Rects(); }
 
 // Whether the last event changed a control (a button, label or slider): the page then
 // mirrors them from the state block.

@@ -4,8 +4,10 @@
 // pixel-by-pixel painter of the same rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -463,29 +465,42 @@ Raster Plain(const Scene& scene) {
     return out;
 }
 
-// The same frame as a web canvas's bytes R, G, B, 255.
-void ExpectCanvasBytesOf(const Raster& frame, const Raster& canvas) {
-    ASSERT_EQ(canvas.pixels.size(), frame.pixels.size());
-    for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
-        const Rgb p = frame.pixels[i];
-        const unsigned char bytes[4] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
-                                        static_cast<unsigned char>(p), 0xff};
-        ASSERT_EQ(std::memcmp(&canvas.pixels[i], bytes, 4), 0) << "pixel " << i % kSceneWidth << "," << i / kSceneWidth;
+// What a compositor for a web canvas composes into the caller's pixels is the frame's
+// area as the canvas's bytes R, G, B, 255; the parts of the area outside the scene are
+// left as they were.
+void ExpectCanvasArea(Compositor& canvas, Rect area, const Raster& frame) {
+    constexpr Rgb kUntouched = 0x12345678;
+    std::vector<Rgb> pixels(static_cast<std::size_t>(area.width) * area.height, kUntouched);
+    canvas.ComposeInto(area, pixels.data(), area.width);
+    for (int y = area.top; y < area.Bottom(); ++y) {
+        for (int x = area.left; x < area.Right(); ++x) {
+            const Rgb got = pixels[static_cast<std::size_t>(y - area.top) * area.width + (x - area.left)];
+            if (x < 0 || y < 0 || x >= kSceneWidth || y >= kSceneHeight) {
+                ASSERT_EQ(got, kUntouched) << x << "," << y;
+                continue;
+            }
+            const Rgb p = frame.pixels[static_cast<std::size_t>(y) * kSceneWidth + x];
+            const unsigned char bytes[4] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                            static_cast<unsigned char>(p), 0xff};
+            ASSERT_EQ(std::memcmp(&got, bytes, 4), 0) << x << "," << y;
+        }
     }
 }
 
 // Pictures anywhere (also across panel and frame edges), shown or hidden, panels shown or
 // hidden: the fast compositor gives the plain painter's frame, for whole frames and for
-// parts recomposed after a change; one that composes for a web canvas gives the same
-// pixels as the canvas's bytes.
+// parts recomposed after a change; one for a web canvas gives the same pixels as the
+// canvas's bytes, for the whole scene in strips of rows (as the page composes it) and
+// for any area.
 TEST(Compositor, AgreesWithAPlainPainterOnRandomScenes) {
     std::mt19937 random(20240607);
     auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     Scene scene;
     Compositor compositor(scene);
-    Compositor canvas(scene, Compositor::Pixels::CanvasRgba);
+    Compositor canvas(scene, Compositor::Output::CanvasBytes);
+    EXPECT_TRUE(canvas.Frame().pixels.empty());
+    EXPECT_THROW(canvas.ComposeAll(), std::logic_error);
     compositor.ComposeAll();
-    canvas.ComposeAll();
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         ShowDiagram(scene, kDiagrams[between(0, 4)]);
@@ -502,24 +517,24 @@ TEST(Compositor, AgreesWithAPlainPainterOnRandomScenes) {
         const Raster expected = Plain(scene);
         if (round % 2 == 0) {
             compositor.ComposeAll();
-            canvas.ComposeAll();
             ASSERT_EQ(compositor.Frame().pixels, expected.pixels);
-            ExpectCanvasBytesOf(compositor.Frame(), canvas.Frame());
+            const int rows = between(1, 40);
+            for (int top = 0; top < kSceneHeight; top += rows) {
+                ExpectCanvasArea(canvas, {0, top, kSceneWidth, std::min(rows, kSceneHeight - top)}, expected);
+            }
         } else {
             // Only part of the frame recomposed: the rest keeps the earlier state.
             const Raster earlier = compositor.Frame();
             const Rect area{between(-10, 860), between(-10, 430), between(0, 400), between(0, 300)};
             compositor.Compose(area);
-            canvas.Compose(area);
-            ExpectCanvasBytesOf(compositor.Frame(), canvas.Frame());
             for (int y = 0; y < kSceneHeight; ++y) {
                 for (int x = 0; x < kSceneWidth; ++x) {
                     ASSERT_EQ(At(compositor, x, y), area.Contains(x, y) ? expected.At(x, y) : earlier.At(x, y))
                         << x << "," << y;
                 }
             }
+            ExpectCanvasArea(canvas, area, expected);
             compositor.ComposeAll();
-            canvas.ComposeAll();
         }
     }
 }

@@ -87,19 +87,50 @@ Picture Compact(const SpanCanvas& canvas) {
         for (std::uint32_t i = 0; i < canvas.spans.size(); ++i) order[next[static_cast<std::size_t>(canvas.spans[i].y)]++] = i;
     }
 
+    // Each row starts as one run of the background; a span cuts the runs it covers and
+    // lies between what is left of them. Then neighbours of one colour become one run.
+    using Run = Picture::Run;
+    const auto run = [](int x, int end, Rgb pixel) {
+        return Run{static_cast<std::int16_t>(x), static_cast<std::int16_t>(end - x), pixel};
+    };
     Picture p;
     p.width = canvas.width;
     p.height = canvas.height;
-    std::vector<Rgb> row(static_cast<std::size_t>(canvas.width));
     p.rowStart.reserve(static_cast<std::size_t>(canvas.height) + 1);
+    std::vector<Run> row, cut;
     for (int y = 0; y < canvas.height; ++y) {
-        std::fill(row.begin(), row.end(), canvas.background | kOpaque);
+        row.assign(1, run(0, canvas.width, canvas.background | kOpaque));
         for (auto k = first[static_cast<std::size_t>(y)]; k < first[static_cast<std::size_t>(y) + 1]; ++k) {
             const SpanCanvas::Span& s = canvas.spans[order[k]];
-            std::fill(row.begin() + s.x0, row.begin() + s.x1 + 1, s.color | kOpaque);
+            const int from = std::max<int>(s.x0, 0);
+            const int to = std::min<int>(s.x1 + 1, canvas.width);
+            if (from >= to) continue;
+            cut.clear();
+            bool placed = false;
+            for (const Run& r : row) {
+                const int end = r.x + r.length;
+                if (end <= from) {
+                    cut.push_back(r);
+                    continue;
+                }
+                if (r.x < from) cut.push_back(run(r.x, from, r.pixel));
+                if (!placed) {
+                    cut.push_back(run(from, to, s.color | kOpaque));
+                    placed = true;
+                }
+                if (end > to) cut.push_back(run(std::max<int>(r.x, to), end, r.pixel));
+            }
+            row.swap(cut);
         }
-        AddRow(p, row.data());
-        if (y == canvas.height - 1) p.seeThroughPixel = row[0];
+        p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
+        for (const Run& r : row) {
+            if (p.runs.size() > p.rowStart.back() && p.runs.back().pixel == r.pixel) {
+                p.runs.back().length = static_cast<std::int16_t>(p.runs.back().length + r.length);
+            } else {
+                p.runs.push_back(r);
+            }
+        }
+        if (y == canvas.height - 1) p.seeThroughPixel = row.front().pixel;
     }
     p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
     p.runs.shrink_to_fit();
