@@ -46,7 +46,8 @@ requestAnimationFrame(() => { window.firstFrame = performance.now(); });
 // Where the page's time goes: the marks it sets on the way to its first frame.
 const markNames = {
   "document parsed": null, "wasm compiled": "tarnivel-compiled", "core instantiated": "tarnivel-instantiated",
-  "frame on the canvas": "tarnivel-composed", "controls built": "tarnivel-first-frame",
+  "core started": "tarnivel-started", "frame on the canvas": "tarnivel-painted",
+  "controls mirrored": "tarnivel-first-frame",
 };
 
 async function firstFrames(engine, blankUrl) {

@@ -1,15 +1,14 @@
 // The web page of Tarnivel: a translator between the browser and the core. It builds real
-// HTML controls over the scene canvas from the stored layout, turns every click, key and
-// timer tick into one call of the core (which runs it through the model's dispatcher and
-// hands each strip it composed to paint()), mirrors the controls from the state block,
-// scales the form to the viewport, shows toolkit errors in a modal dialog, and offers
-// window.tarnivel for automation.
+// HTML controls over the scene canvas as the core lists them, turns every click, key and
+// timer tick into one call of the core (which runs it through the model's dispatcher
+// and hands each strip it composed to paint()), mirrors the controls and the scene's
+// description as the core gives them, scales the form by the core's fit, shows toolkit
+// errors in a modal dialog, and offers window.tarnivel for automation. What a control
+// is, what it says, what a key means and which scale fits are the core's answers
+// (its presentation floor); the page only maps them to HTML.
 "use strict";
 
 (function () {
-  const W = 865;
-  const H = 441;
-
   const canvas = document.getElementById("scene");
   const context = canvas.getContext("2d", { alpha: false });
   const form = document.getElementById("form");
@@ -17,11 +16,21 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const fullScreenButton = document.getElementById("fullscreen");
+  const toolbar = document.getElementById("toolbar");
+  const pauseButton = document.getElementById("pause");
+  const stepButton = document.getElementById("step");
+  const speedChoice = document.getElementById("speed");
+  const paceMark = document.getElementById("pace-mark");
+  const announcement = document.getElementById("announcement");
+
+  // The form's size until the core says it (the canvas is made at that size).
+  let W = canvas.width;
+  let H = canvas.height;
 
   let core = null;        // the WebAssembly module
-  const controls = new Map();   // element name -> {kind, node, ...}
-  const colors = new Map();     // colour name -> CSS colour
-  const errors = [];            // toolkit errors waiting for the dialog
+  let Action = {};        // action name -> the core's number
+  const controls = [];    // in the core's order: {kind, node, ...}
+  const errors = [];      // toolkit errors waiting for the dialog
   let description = "";
 
   // How long the ticks took (handler, compose, canvas update), in ms; see tickTimes().
@@ -45,63 +54,33 @@
 
   // ---- the controls
 
-  function readState() {
-    const elements = new Map();
-    const timers = new Map();
-    for (const line of core.UTF8ToString(core._tarnivel_state()).split("\n")) {
-      if (!line) continue;
-      const words = line.split(" ");
-      if (words[0] === "Timer1" || words[0] === "Timer2") {
-        timers.set(words[0], words[1] === "on");
-      } else if (words.length >= 4) {
-        elements.set(words[0], {
-          left: Number(words[1]),
-          top: Number(words[2]),
-          shown: words[3] === "shown",
-          rest: words.slice(4).join(" "),
-        });
-      }
-    }
-    return { elements, timers };
-  }
-
-  function place(node, state) {
-    node.style.left = state.left + "px";
-    node.style.top = state.top + "px";
-    node.hidden = !state.shown;
+  function fromCore(pointer) {
+    return JSON.parse(core.UTF8ToString(pointer));
   }
 
   function mirror() {
-    const { elements, timers } = readState();
-    let effect = "";
-    for (const [name, control] of controls) {
-      const state = elements.get(name);
-      if (!state) continue;
-      place(control.node, state);
+    const looks = fromCore(core._tarnivel_looks());
+    looks.controls.forEach((look, i) => {
+      const control = controls[i];
+      if (!control) return;
+      const node = control.node;
+      node.style.left = look.left + "px";
+      node.style.top = look.top + "px";
+      node.hidden = !look.shown;
       if (control.kind === "button") {
-        const [color, bevel] = state.rest.split(" ");
-        control.node.style.backgroundColor = colors.get(color) || "";
-        control.node.dataset.bevel = bevel;
-        control.node.setAttribute("aria-pressed", bevel === "lowered" ? "true" : "false");
-        if (bevel === "lowered") effect = control.caption;
+        node.style.backgroundColor = look.color;
+        node.dataset.bevel = look.bevel;
+        node.setAttribute("aria-pressed", look.pressed ? "true" : "false");
       } else if (control.kind === "label") {
-        if (control.node.textContent !== state.rest) control.node.textContent = state.rest;
+        if (node.textContent !== look.caption) node.textContent = look.caption;
       } else if (control.kind === "slider") {
-        const value = String(Number(state.rest));
-        if (control.node.value !== value) control.node.value = value;
+        const value = String(look.value);
+        if (node.value !== value) node.value = value;
+        node.setAttribute("aria-valuetext", look.valueText);
       }
-    }
-    // The level as the label on show says it.
-    let level = "";
-    for (const control of controls.values()) {
-      if (control.kind !== "slider" || control.node.hidden) continue;
-      const label = controls.get(control.label);
-      if (!label) continue;
-      level = label.node.textContent;
-      control.node.setAttribute("aria-valuetext", level.split(":").slice(1).join(":").trim());
-    }
-    const running = timers.get("Timer1") || timers.get("Timer2");
-    describe(["PN přechod", effect, level, running ? "animace běží" : "animace stojí"].filter(Boolean).join(", "));
+    });
+    describe(looks.description);
+    placeReaches();
   }
 
   function describe(text) {
@@ -111,85 +90,137 @@
   }
 
   function build() {
-    const parents = new Map([["Panel6", form]]);
-    for (const line of core.UTF8ToString(core._tarnivel_layout()).split("\n")) {
-      if (!line) continue;
-      const [kind, name, parent, left, top, width, height, ...extra] = line.split("\t");
-      if (kind === "color") {
-        colors.set(name, parent);
-        continue;
-      }
+    const layout = fromCore(core._tarnivel_controls());
+    W = layout.width;
+    H = layout.height;
+    for (const node of [form, canvas]) {
+      node.style.width = W + "px";
+      node.style.height = H + "px";
+    }
+    if (canvas.width !== W) canvas.width = W;
+    if (canvas.height !== H) canvas.height = H;
+    for (const c of layout.controls) {
       let node;
-      const control = { kind };
-      if (kind === "panel") {
+      const control = { kind: c.kind };
+      if (c.kind === "panel") {
         node = document.createElement("div");
         node.className = "panel";
-        node.style.setProperty("--bevel", extra[0] + "px");
-        parents.set(name, node);
-      } else if (kind === "button") {
+        node.style.setProperty("--bevel", c.bevel + "px");
+      } else if (c.kind === "button") {
         node = document.createElement("button");
         node.type = "button";
         node.className = "effect";
-        node.style.setProperty("--bevel", extra[0] + "px");
-        node.textContent = extra[1];
-        control.caption = extra[1];
-        const which = Number(name.replace(/\D/g, ""));
+        node.style.setProperty("--bevel", c.bevel + "px");
+        node.textContent = c.caption;
         node.addEventListener("click", (event) => {
           // The second press of a double click is not a second click.
           if (event.detail > 1) return;
-          dispatch(() => core._tarnivel_click(which));
+          dispatch(() => core._tarnivel_act(Action["choose-effect"], c.effect));
         });
-      } else if (kind === "label") {
+      } else if (c.kind === "label") {
         node = document.createElement("label");
         node.className = "caption";
-        node.style.backgroundColor = colors.get(extra[0]) || "";
-      } else if (kind === "slider") {
+        node.style.backgroundColor = c.color;
+      } else if (c.kind === "slider") {
         node = document.createElement("input");
         node.type = "range";
-        node.min = "0";
-        node.max = "2";
+        node.min = String(c.min);
+        node.max = String(c.max);
         node.step = "1";
-        node.value = "0";
-        control.label = extra[0];
-        const which = Number(name.replace(/\D/g, ""));
-        node.addEventListener("input", () => dispatch(() => core._tarnivel_slide(which, Number(node.value))));
-        node.addEventListener("keydown", (event) => slideKey(event, node, which));
+        node.value = String(c.min);
+        node.setAttribute("aria-label", c.name);
+        node.addEventListener("input", () => dispatch(() => core._tarnivel_act(Action["set-level"], Number(node.value))));
       } else {
         continue;
       }
-      node.id = name;
-      node.style.width = width + "px";
-      node.style.height = height + "px";
-      node.style.left = left + "px";
-      node.style.top = top + "px";
+      node.id = c.id;
+      node.style.width = c.width + "px";
+      node.style.height = c.height + "px";
+      node.style.left = c.left + "px";
+      node.style.top = c.top + "px";
       control.node = node;
-      controls.set(name, control);
-      (parents.get(parent) || form).appendChild(node);
+      controls.push(control);
+      (c.parent >= 0 && controls[c.parent] ? controls[c.parent].node : form).appendChild(node);
     }
-    for (const control of controls.values()) {
-      if (control.kind === "slider") {
-        const label = controls.get(control.label);
-        if (label) label.node.htmlFor = control.node.id;
-      }
-    }
-    if (colors.has("clWindowText")) form.style.color = colors.get("clWindowText");
-    document.documentElement.style.setProperty("--button-face", colors.get("clBtnFace") || "");
+    layout.controls.forEach((c, i) => {
+      if (c.kind === "slider" && controls[c.label]) controls[c.label].node.htmlFor = controls[i].node.id;
+    });
+    form.style.color = layout.text;
+    document.documentElement.style.setProperty("--button-face", layout.buttonFace);
   }
 
-  // Right and Up go up one step, Left and Down down, Page Up and Page Down one step,
-  // Home and End to 0 and 2; the position reached is one change, as a drag's is.
-  function slideKey(event, node, which) {
-    if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const now = Number(node.value);
-    const target = {
-      ArrowRight: now + 1, ArrowUp: now + 1, PageUp: now + 1,
-      ArrowLeft: now - 1, ArrowDown: now - 1, PageDown: now - 1,
-      Home: 0, End: 2,
-    }[event.key];
-    if (target === undefined) return;
+  // A key means what the core says it means on the page; keys it gives no meaning are
+  // the browser's. A slider's step goes to the core at once, so the position reached is
+  // one change, as a drag's is.
+  function onKey(event) {
+    if (!core || dialog.open) return;
+    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
+    const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
+    if (action === Action.none) return;
+    const value = core._tarnivel_key_value();
     event.preventDefault();
-    const position = Math.min(2, Math.max(0, target));
-    if (position !== now) dispatch(() => core._tarnivel_slide(which, position));
+    if (action === Action["toggle-pause"] && event.repeat) return;   // holding P does not flicker
+    if (teacherActions.has(action)) {
+      teach(action);
+    } else if (action === Action["toggle-full-screen"]) {
+      toggleFullScreen();
+    } else if (action === Action["leave-full-screen"]) {
+      if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    } else {
+      dispatch(() => core._tarnivel_act(action, value));
+    }
+  }
+
+  // The key's name for the core: the character it types; on a layout without Latin
+  // letters the key where P is gives P, so that the pause works on every layout.
+  function keyName(event) {
+    const key = event.key;
+    if (event.code === "KeyP" && [...key].length === 1 && /\p{L}/u.test(key) && !/[a-z]/i.test(key)) return "p";
+    return key;
+  }
+
+  // ---- the teacher's controls: pause, one step, slow motion (the core keeps the state)
+
+  const teacherActions = new Set();
+
+  function buildToolbar() {
+    for (const name of ["toggle-pause", "step", "slower", "faster"]) teacherActions.add(Action[name]);
+    const words = fromCore(core._tarnivel_pace());
+    toolbar.setAttribute("aria-label", words.toolbar);
+    pauseButton.textContent = words.pause + " (P)";
+    stepButton.textContent = words.step + " (.)";
+    speedChoice.setAttribute("aria-label", words.speed);
+    for (const speed of words.speeds) {
+      const option = document.createElement("option");
+      option.value = String(speed.slowdown);
+      option.textContent = speed.caption;
+      speedChoice.appendChild(option);
+    }
+    pauseButton.addEventListener("click", () => teach(Action["toggle-pause"]));
+    stepButton.addEventListener("click", () => teach(Action.step));
+    speedChoice.addEventListener("change", () => {
+      core._tarnivel_set_slowdown(Number(speedChoice.value));
+      showPace();
+    });
+    pauseButton.hidden = stepButton.hidden = speedChoice.hidden = false;
+  }
+
+  function teach(action) {
+    dispatch(() => core._tarnivel_act(action, 0));
+    showPace();
+  }
+
+  function showPace() {
+    const pace = fromCore(core._tarnivel_pace());
+    pauseButton.setAttribute("aria-pressed", pace.paused ? "true" : "false");
+    speedChoice.value = String(pace.slowdown);
+    paceMark.textContent = pace.words;
+    document.title = pace.title;
+    mirror();
+    // The same words twice are still a change for a screen reader.
+    const told = pace.announced;
+    announcement.textContent = told && told === announcement.textContent ? told + "\u00a0" : told;
   }
 
   // ---- events
@@ -215,25 +246,163 @@
     showErrors();
   });
 
-  // ---- presentation: the largest whole-number scale that fits, centred, crisp
+  // ---- presentation: the core's largest whole scale in device pixels, centred, crisp;
+  // below one device pixel per pixel the form scaled down to fit, smooth. The toolbar
+  // keeps its corner; where it would cover the form, the form sits above it.
 
   function fit() {
+    if (!core) return;
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
     const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(Math.min(viewWidth / W, viewHeight / H)));
-    // Whole device pixels per scene pixel, so that every scene pixel is an even block.
-    const devicePixels = Math.max(1, Math.floor(scale * ratio + 1e-6));
-    const s = devicePixels / ratio;
-    // Whole CSS pixels: the browser places a scaled layer on them.
-    const left = Math.floor(Math.max(0, (viewWidth - W * s) / 2));
-    const top = Math.floor(Math.max(0, (viewHeight - H * s) / 2));
-    form.style.transform = "scale(" + s + ")";
-    form.style.left = left + "px";
-    form.style.top = top + "px";
-    stage.style.width = Math.max(viewWidth, W * s) + "px";
-    stage.style.height = Math.max(viewHeight, H * s) + "px";
-    form.dataset.scale = String(s);
+    let place = placeIn(viewWidth, viewHeight, ratio);
+    const bar = toolbar.getBoundingClientRect();
+    const covered = bar.width > 0 && bar.left < place.left + place.width && bar.top < place.top + place.height;
+    if (covered) place = placeIn(viewWidth, Math.max(1, bar.top - 8), ratio);
+    form.style.transform = "scale(" + place.scale + ")";
+    form.style.left = place.left + "px";
+    form.style.top = place.top + "px";
+    stage.style.width = viewWidth + "px";
+    stage.style.height = viewHeight + "px";
+    form.dataset.scale = String(place.scale);
+    if (place.crisp) delete form.dataset.smooth; else form.dataset.smooth = "";
+    placeReaches();
+  }
+
+  // The form's scale (CSS pixels per form pixel) and place in a room of CSS pixels at
+  // the top left of the viewport.
+  function placeIn(roomWidth, roomHeight, ratio) {
+    const deviceWidth = Math.floor(roomWidth * ratio + 1e-6);
+    const deviceHeight = Math.floor(roomHeight * ratio + 1e-6);
+    const devicePixels = core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0);
+    if (devicePixels >= 1) {
+      const scale = devicePixels / ratio;
+      return { scale, crisp: true, width: W * scale, height: H * scale,
+               left: centred(deviceWidth, W * devicePixels, ratio), top: centred(deviceHeight, H * devicePixels, ratio) };
+    }
+    const scale = Math.min(roomWidth / W, roomHeight / H);
+    return { scale, crisp: false, width: W * scale, height: H * scale,
+             left: Math.max(0, Math.floor((roomWidth - W * scale) / 2)), top: Math.max(0, Math.floor((roomHeight - H * scale) / 2)) };
+  }
+
+  // ---- touch: on a screen with a finger (a coarse pointer) every effect button and
+  // slider takes a tap or a drag on at least 44 x 44 CSS pixels, reaching past its drawn
+  // edge where it is smaller: a clear area under the controls that passes a tap to its
+  // button and a drag to its slider. Where two would overlap, each stops halfway between
+  // the two controls and grows the other way instead.
+
+  const TARGET = 44;
+  const coarse = window.matchMedia("(any-pointer: coarse)");
+  const reaches = [];   // {control, node}
+
+  function buildReaches() {
+    for (const control of controls) {
+      if (control.kind !== "button" && control.kind !== "slider") continue;
+      const node = document.createElement("div");
+      node.className = "reach";
+      node.dataset.for = control.node.id;
+      node.setAttribute("aria-hidden", "true");
+      form.insertBefore(node, canvas.nextSibling);   // beneath every panel and control
+      if (control.kind === "button") {
+        node.addEventListener("click", (event) => {
+          if (event.detail <= 1) control.node.click();
+        });
+      } else {
+        node.addEventListener("pointerdown", (event) => {
+          node.setPointerCapture(event.pointerId);
+          slideTo(control.node, event.clientX);
+        });
+        node.addEventListener("pointermove", (event) => {
+          if (node.hasPointerCapture(event.pointerId)) slideTo(control.node, event.clientX);
+        });
+      }
+      reaches.push({ control, node });
+    }
+    coarse.addEventListener("change", placeReaches);
+  }
+
+  // A drag along a slider's reach sets the position under the finger.
+  function slideTo(slider, x) {
+    const box = slider.getBoundingClientRect();
+    const min = Number(slider.min);
+    const max = Number(slider.max);
+    const at = box.width > 0 ? (x - box.left) / box.width : 0;
+    const value = Math.round(min + Math.min(1, Math.max(0, at)) * (max - min));
+    if (String(value) === slider.value) return;
+    slider.value = String(value);
+    dispatch(() => core._tarnivel_act(Action["set-level"], value));
+  }
+
+  function placeReaches() {
+    if (!coarse.matches) {
+      for (const reach of reaches) reach.node.hidden = true;
+      return;
+    }
+    const scale = Number(form.dataset.scale) || 1;
+    const least = TARGET / scale;   // in form pixels
+    const origin = form.getBoundingClientRect();
+    const shown = [];
+    for (const reach of reaches) {
+      const node = reach.control.node;
+      reach.node.hidden = !node.checkVisibility();
+      if (reach.node.hidden) continue;
+      const box = node.getBoundingClientRect();
+      const drawn = { x0: (box.left - origin.left) / scale, y0: (box.top - origin.top) / scale,
+                      x1: (box.right - origin.left) / scale, y1: (box.bottom - origin.top) / scale };
+      const grow = (lo, hi) => { const more = Math.max(0, least - (hi - lo)) / 2; return [lo - more, hi + more]; };
+      const [x0, x1] = grow(drawn.x0, drawn.x1);
+      const [y0, y1] = grow(drawn.y0, drawn.y1);
+      shown.push({ node: reach.node, drawn, reach: { x0, y0, x1, y1 } });
+    }
+    for (let i = 0; i < shown.length; ++i) {
+      for (let j = i + 1; j < shown.length; ++j) apart(shown[i], shown[j]);
+    }
+    // Never past the viewport: a finger cannot reach there, and the page would scroll.
+    const view = { x0: -origin.left / scale, y0: -origin.top / scale,
+                   x1: (document.documentElement.clientWidth - origin.left) / scale,
+                   y1: (document.documentElement.clientHeight - origin.top) / scale };
+    for (const { node, reach } of shown) {
+      const x0 = Math.max(reach.x0, view.x0), y0 = Math.max(reach.y0, view.y0);
+      node.style.left = x0 + "px";
+      node.style.top = y0 + "px";
+      node.style.width = Math.max(0, Math.min(reach.x1, view.x1) - x0) + "px";
+      node.style.height = Math.max(0, Math.min(reach.y1, view.y1) - y0) + "px";
+    }
+  }
+
+  // Two reaches that overlap part halfway between their controls, along the axis on
+  // which the controls lie furthest apart; what each loses it gains on its far side.
+  function apart(a, b) {
+    const r = a.reach, q = b.reach;
+    if (r.x1 <= q.x0 || q.x1 <= r.x0 || r.y1 <= q.y0 || q.y1 <= r.y0) return;
+    const gapX = Math.max(b.drawn.x0 - a.drawn.x1, a.drawn.x0 - b.drawn.x1);
+    const gapY = Math.max(b.drawn.y0 - a.drawn.y1, a.drawn.y0 - b.drawn.y1);
+    const [lo, hi] = gapY >= gapX ? ["y0", "y1"] : ["x0", "x1"];
+    const [first, second] = a.drawn[lo] <= b.drawn[lo] ? [a, b] : [b, a];
+    const middle = (first.drawn[hi] + second.drawn[lo]) / 2;
+    const over = first.reach[hi] - middle;
+    if (over > 0) {
+      first.reach[hi] = middle;
+      first.reach[lo] -= over;
+    }
+    const under = middle - second.reach[lo];
+    if (under > 0) {
+      second.reach[lo] = middle;
+      second.reach[hi] += under;
+    }
+  }
+
+  // Where to put the form, in CSS pixels, to centre `size` device pixels in `space`: on
+  // a whole CSS pixel that is also a whole device pixel, so that every scene pixel is an
+  // even block (a half CSS pixel at ratio 2 is snapped by the browser to a whole one);
+  // just left of the centre when the centre is no such pixel.
+  function centred(space, size, ratio) {
+    const centre = Math.max(0, Math.floor((space - size) / 2));
+    for (let css = Math.floor(centre / ratio + 1e-9); css >= 0 && css * ratio >= centre - 4 * ratio; --css) {
+      const device = css * ratio;
+      if (Math.abs(device - Math.round(device)) < 1e-6) return css;
+    }
+    return centre / ratio;
   }
 
   function toggleFullScreen() {
@@ -250,12 +419,7 @@
     fit();
   });
   fullScreenButton.addEventListener("click", toggleFullScreen);
-  document.addEventListener("keydown", (event) => {
-    if (event.key !== "f" && event.key !== "F") return;
-    if (event.altKey || event.ctrlKey || event.metaKey || dialog.open) return;
-    event.preventDefault();
-    toggleFullScreen();
-  });
+  document.addEventListener("keydown", onKey);
 
   // ---- automation
 
@@ -316,7 +480,6 @@
     if (!dialog.open) dialog.showModal();
   }
 
-  fit();
   // The core is unpacked and compiled by the page's first script (see assemble.mjs).
   if (!tarnivelCore) {
     fail("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream " +
@@ -337,8 +500,15 @@
     performance.mark("tarnivel-instantiated");
     core = module;
     core._tarnivel_start();
-    performance.mark("tarnivel-composed");
+    performance.mark("tarnivel-started");
+    const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
+    Action = Object.fromEntries(names.map((name, i) => [name, i]));
     build();
+    buildReaches();
+    buildToolbar();
+    fit();
+    core._tarnivel_paint_all();
+    performance.mark("tarnivel-painted");
     mirror();
     performance.mark("tarnivel-first-frame");
     requestAnimationFrame(() => { tarnivel.firstFrame = performance.now(); });
@@ -346,7 +516,7 @@
       tarnivel.brokenInvariant = () => core.UTF8ToString(core._tarnivel_broken_invariant());
     }
     // At start the slider on show has the keyboard focus, as in the window.
-    for (const control of controls.values()) {
+    for (const control of controls) {
       if (control.kind === "slider" && !control.node.hidden) {
         control.node.focus({ preventScroll: true });
         break;

@@ -171,7 +171,7 @@ for (const engine of engines) {
       await tab.press("ArrowRight");
       assert.equal(await tab.text("#Label2"), "napětí: 1,7V");
       assert.equal(await tab.text("label[for=ScrollBar2]"), "napětí: 1,7V");
-      assert.match(await label(tab), /elektroluminiscenční jev, napětí: 1,7V, animace běží/);
+      assert.equal(await label(tab), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
       // Back to 0 the caption has two spaces after the colon, and the page shows both.
       await tab.press("ArrowLeft");
       assert.equal(await tab.evaluate(() => document.getElementById("Label2").innerText), "napětí:  0V");
@@ -180,7 +180,7 @@ for (const engine of engines) {
       assert.equal(await tab.focused(), "Panel2");
       await tab.press(" ");
       assert.equal(await tab.attribute("#Panel2", "aria-pressed"), "true");
-      assert.match(await label(tab), /fotovoltaický jev, osvětlení: 0, animace stojí/);
+      assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 0, animace stojí.");
       assert.equal(await tab.state(), runDriver(
         "slide ScrollBar1 2\nslide ScrollBar1 0\nclick Panel3\nslide ScrollBar2 1\nslide ScrollBar2 0\nclick Panel2\nstate\n").out);
 
@@ -233,21 +233,29 @@ describe("accessible names (Chromium)", () => {
   before(async () => { browser = await chromium.launch(); });
   after(async () => { await browser?.close(); });
 
-  test("names the slider by its label and the scene by what it shows", async () => {
+  // The words are the window's own (one text from the core's presentation floor).
+  test("names the slider by its quantity and the scene by what it shows", async () => {
     const tab = await browser.open();
     const page = tab.page;
     assert.equal(await tab.attribute("#scene", "role"), "img");
-    assert.equal(await label(tab), "PN přechod, fotovoltaický jev, osvětlení: 0, animace stojí");
-    await page.getByRole("slider", { name: "osvětlení: 0", exact: true }).focus();
+    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 0, animace stojí.");
+    const light = page.getByRole("slider", { name: "osvětlení", exact: true });
+    assert.equal(await light.getAttribute("aria-valuetext"), "0");
+    await light.focus();
     await tab.press("End");
     // A jump from 0 to 2 shows the strong-light diagram, but nothing moves.
-    assert.equal(await label(tab), "PN přechod, fotovoltaický jev, osvětlení: 2, animace stojí");
+    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace stojí.");
     await tab.press("ArrowLeft");
     await tab.press("ArrowRight");
-    assert.equal(await label(tab), "PN přechod, fotovoltaický jev, osvětlení: 2, animace běží");
-    assert.equal(await page.getByRole("slider", { name: "osvětlení: 2", exact: true }).getAttribute("aria-valuetext"), "2");
+    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace běží.");
+    assert.equal(await light.getAttribute("aria-valuetext"), "2");
     await page.getByRole("button", { name: "elektroluminiscenční jev" }).click();
-    assert.equal(await label(tab), "PN přechod, elektroluminiscenční jev, napětí: 0V, animace stojí");
+    assert.equal(await label(tab), "Elektroluminiscenční jev, napětí 0 V, animace stojí.");
+    const voltage = page.getByRole("slider", { name: "napětí", exact: true });
+    await voltage.focus();
+    await tab.press("PageUp");
+    assert.equal(await voltage.getAttribute("aria-valuetext"), "1,7 V");
+    assert.equal(await label(tab), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
     await tab.close();
   });
 });

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
 
 namespace tarnivel {
 namespace {

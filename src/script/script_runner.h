@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/picture_output.h"
+#include "script/picture_output.h"
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "scene/virtual_clock.h"
