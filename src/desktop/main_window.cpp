@@ -199,7 +199,7 @@ void MainWindow::BuildKeys() {
         }
     }
     qApp->installEventFilter(new TeacherKeys(this));
-    for (const QKeySequence menuKey : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+    for (const QKeySequence& menuKey : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
         auto* shortcut = new QShortcut(menuKey, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] { OpenMenuByKey(); });

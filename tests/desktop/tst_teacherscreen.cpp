@@ -29,12 +29,13 @@ QString Xdotool(const QStringList& arguments) {
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
-bool SameScene(const QImage& shown, const QImage& written) {
-    if (shown.size() != written.size()) return false;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
+// Whether `shown` holds the driver's picture `written` at `at`, outside the control panel.
+bool SameScene(const QImage& shown, const QImage& written, QPoint at = {}) {
+    if (!QRect(QPoint(), shown.size()).contains(QRect(at, written.size()))) return false;
+    for (int y = 0; y < written.height(); ++y) {
+        for (int x = 0; x < written.width(); ++x) {
             if (kControlPanel.contains(x, y)) continue;
-            if ((shown.pixel(x, y) & 0xffffff) != (written.pixel(x, y) & 0xffffff)) return false;
+            if ((shown.pixel(at.x() + x, at.y() + y) & 0xffffff) != (written.pixel(x, y) & 0xffffff)) return false;
         }
     }
     return true;
@@ -50,6 +51,9 @@ private slots:
 
 private:
     QImage Grab() const;
+    // Finds the client area near where xdotool places it (a reparenting window manager
+    // can make that a few pixels off) by the picture it shows: the driver's `frame`.
+    bool Locate(QPoint estimate, const QImage& frame);
     // How many ticks after illumination 1 the window shows, -1 when no driver picture is it.
     int TicksShown() const;
     void Key(const char* key) { Xdotool({"key", "--window", window_, key}); }
@@ -88,6 +92,25 @@ QImage TestTeacherScreen::Grab() const {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+bool TestTeacherScreen::Locate(QPoint estimate, const QImage& frame) {
+    const int reach = 48;
+    const QRect around(estimate - QPoint(reach, reach), kClient + QSize(2 * reach, 2 * reach));
+    const QImage shown =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    for (int dy = 0; dy <= 2 * reach; ++dy) {
+        for (int dx = 0; dx <= 2 * reach; ++dx) {
+            if (SameScene(shown, frame, QPoint(dx, dy))) {
+                origin_ = around.topLeft() + QPoint(dx, dy);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int TestTeacherScreen::TicksShown() const {
     const QImage shown = Grab();
     for (int i = 0; i < kFrames; ++i) {
@@ -103,16 +126,18 @@ void TestTeacherScreen::pauseStepAndSlowMotion() {
     window_ = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
     QVERIFY2(!window_.isEmpty(), "the window did not show");
     Xdotool({"windowactivate", "--sync", window_});
+    QPoint estimate;
     for (const QString& line : Xdotool({"getwindowgeometry", "--shell", window_}).split('\n')) {
-        if (line.startsWith("X=")) origin_.setX(line.mid(2).toInt());
-        if (line.startsWith("Y=")) origin_.setY(line.mid(2).toInt());
+        if (line.startsWith("X=")) estimate.setX(line.mid(2).toInt());
+        if (line.startsWith("Y=")) estimate.setY(line.mid(2).toInt());
     }
 
     // Paused at rest, then illumination 1: the handler runs, the timer waits.
     Key("p");
     QTRY_COMPARE(Title(), QStringLiteral("Tarnivel – pozastaveno"));
     Key("Right");
-    QTRY_COMPARE(TicksShown(), 0);
+    QTRY_VERIFY2(Locate(estimate, frames_[0]), "the window does not show the driver's picture of illumination 1");
+    QCOMPARE(TicksShown(), 0);
     const QImage held = Grab();
     QTest::qWait(1000);
     QCOMPARE(Grab(), held);

@@ -95,7 +95,7 @@ describe("the teacher's controls", () => {
       const now = await shown();
       assert.deepEqual({ ...now, label: undefined }, { pressed: s.pressed, speed: s.speed, title: s.title, mark: s.mark,
         told: s.told, label: undefined }, s.title);
-      assert.ok(now.label.endsWith(s.going), `${now.label} ends with ${s.going}`);
+      assert.ok(now.label.endsWith(`, ${s.going}.`), `${now.label} ends with ${s.going}`);
     }
     await tab.close();
   });
