@@ -315,6 +315,9 @@
         node.addEventListener("pointermove", (event) => {
           if (node.hasPointerCapture(event.pointerId)) slideTo(control.node, event.clientX);
         });
+        // A tap there too; and it makes the browser count the reach as a target when it
+        // moves a finger's tap to the likeliest one near it.
+        node.addEventListener("click", (event) => slideTo(control.node, event.clientX));
       }
       reaches.push({ control, node });
     }
@@ -339,7 +342,7 @@
       return;
     }
     const scale = Number(form.dataset.scale) || 1;
-    const least = TARGET / scale;   // in form pixels
+    const least = TARGET / scale + 1 / 32;   // in form pixels, a little over for rounding
     const origin = form.getBoundingClientRect();
     const shown = [];
     for (const reach of reaches) {

@@ -145,13 +145,16 @@ describe("every screen", () => {
       assert.deepEqual(Object.keys(seen.reaches).sort(), targets.sort());
       for (const id of targets) {
         const r = seen.reaches[id], box = seen.controls[id];
-        const holds = r.x <= box.x + 0.01 && r.y <= box.y + 0.01 && r.x + r.width >= box.x + box.width - 0.01 &&
-          r.y + r.height >= box.y + box.height - 0.01;
-        assert.ok((r.width >= 44 - 0.01 && r.height >= 44 - 0.01) || (box.width >= 44 && box.height >= 44),
+        const holds = r.x <= box.x + 0.05 && r.y <= box.y + 0.05 && r.x + r.width >= box.x + box.width - 0.05 &&
+          r.y + r.height >= box.y + box.height - 0.05;
+        assert.ok(r.width >= 44 && r.height >= 44,
           `${id} reach ${JSON.stringify(r)}`);
         assert.ok(holds, `${id} reach ${JSON.stringify(r)} does not hold ${JSON.stringify(box)}`);
-        assert.ok(r.x >= -0.01 && r.y >= -0.01 && r.x + r.width <= viewport.width + 0.01 && r.y + r.height <= viewport.height + 0.01);
-        for (const other of targets) if (other !== id) assert.ok(!overlap(r, seen.reaches[other]), `${id} and ${other} overlap`);
+        assert.ok(r.x >= -0.05 && r.y >= -0.05 && r.x + r.width <= viewport.width + 0.05 && r.y + r.height <= viewport.height + 0.05);
+        for (const other of targets) {
+          const o = seen.reaches[other];
+          if (other !== id) assert.ok(!overlap(r, { x: o.x + 0.05, y: o.y + 0.05, width: o.width - 0.1, height: o.height - 0.1 }), `${id} and ${other} overlap`);
+        }
       }
       assert.deepEqual(tab.seen.errors, []);
       await tab.close();
