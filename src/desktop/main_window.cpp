@@ -48,7 +48,8 @@ QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject*
 QKeySequence Sequence(const KeyBinding& binding) {
     int key = 0;
     switch (binding.key) {
-        case Key::None: return {};
+        case Key::None:
+        case Key::Character: return {};
         case Key::Left: key = Qt::Key_Left; break;
         case Key::Right: key = Qt::Key_Right; break;
         case Key::Up: key = Qt::Key_Up; break;

@@ -72,10 +72,12 @@ std::span<const KeyBinding> KeyBindings(Platform platform) {
     return {};
 }
 
-Command CommandForKey(Platform platform, KeyScope scope, Key key, unsigned modifiers) {
+Command CommandForKey(Platform platform, KeyScope scope, Key key, unsigned modifiers, char32_t character) {
     const auto find = [&](KeyScope where) -> Command {
         for (const KeyBinding& binding : KeyBindings(platform)) {
-            if (binding.scope == where && binding.key == key && ModifiersMatch(binding.modifiers, modifiers)) {
+            if (binding.scope != where || !ModifiersMatch(binding.modifiers, modifiers)) continue;
+            if (binding.key == Key::Character ? character != 0 && binding.character == character
+                                              : binding.key == key) {
                 return binding.command;
             }
         }

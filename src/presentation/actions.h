@@ -54,8 +54,9 @@ std::string_view ActionName(Action action);
 enum class Platform { Desktop, Web, Windows };
 
 // The keys that mean something somewhere. Letters are Latin letters, whatever the
-// keyboard layout.
-enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q };
+// keyboard layout. Character stands for a key known by the character it types (as "+"
+// on the main row, the numeric pad and the Czech layout alike).
+enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, Character };
 
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };
 // A binding with these modifiers takes the key with any modifiers held.
@@ -70,13 +71,14 @@ struct KeyBinding {
     Key key;
     unsigned modifiers;
     Command command;
+    char32_t character = 0;   // with Key::Character: the character typed
 };
 
 std::span<const KeyBinding> KeyBindings(Platform platform);
 
-// The command of a key pressed in `scope`; Action::None when it has none there. Shift
-// is ignored unless a binding asks for it.
-Command CommandForKey(Platform platform, KeyScope scope, Key key, unsigned modifiers);
+// The command of a key pressed in `scope` (typing `character`, if any); Action::None when
+// it has none there. Shift is ignored unless a binding asks for it.
+Command CommandForKey(Platform platform, KeyScope scope, Key key, unsigned modifiers, char32_t character = 0);
 
 // What a command does to the model: a handler call for the front end's dispatcher, or
 // an empty function when it does nothing there (a command of the front end's own, a

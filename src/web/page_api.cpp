@@ -96,6 +96,21 @@ Key KeyNamed(std::string_view name) {
     return Key::None;
 }
 
+// The character a key types when its name is that one character ("+", "."), else 0.
+char32_t OneCharacter(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+    if (length == 0 || name.size() != length) return 0;
+    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+        c = (c << 6) | (byte(i) & 0x3f);
+    }
+    return c;
+}
+
 class Page {
 public:
     Page()
@@ -321,14 +336,15 @@ EMSCRIPTEN_KEEPALIVE const char* tarnivel_action_names() {
     return tarnivel::text.c_str();
 }
 
-// What the key `name` (KeyboardEvent.key) with `modifiers` (1 Shift, 2 Ctrl, 4 Alt,
+// What the key `name` (KeyboardEvent.key, which for a typing key is the character typed)
+// with `modifiers` (1 Shift, 2 Ctrl, 4 Alt,
 // 8 Meta) means on the page, pressed on a slider (`onSlider`) or elsewhere: the action's
 // number, 0 for none; its value is read after with tarnivel_key_value.
 EMSCRIPTEN_KEEPALIVE int tarnivel_key(const char* name, int length, int modifiers, int onSlider) {
+    const std::string_view key(name, static_cast<std::size_t>(length));
     const tarnivel::Command command = tarnivel::CommandForKey(
         tarnivel::Platform::Web, onSlider ? tarnivel::KeyScope::Slider : tarnivel::KeyScope::Window,
-        tarnivel::KeyNamed(std::string_view(name, static_cast<std::size_t>(length))),
-        static_cast<unsigned>(modifiers));
+        tarnivel::KeyNamed(key), static_cast<unsigned>(modifiers), tarnivel::OneCharacter(key));
     tarnivel::keyValue = command.value;
     return static_cast<int>(command.action);
 }
