@@ -2,12 +2,24 @@
 # The web edition's checks: builds build-web/tarnivel.html and its checks build
 # (tools/build_web.sh --checks), the desktop driver build/bin/tarnivel-script that the
 # page is compared with, installs the JavaScript packages from package-lock.json
-# (npm ci) and runs the tests in tests/web with Node's test runner in Debian's Chromium.
+# (npm ci) and runs the tests in tests/web with Node's test runner in Debian's Chromium and
+# Firefox ESR (tests/web/browsers.mjs).
 #
 #   tools/web_checks.sh
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+
+# An older node than package.json's "engines" allows fails deep inside a test with a
+# puzzling message; say so plainly before anything is built.
+command -v node >/dev/null 2>&1 || { echo "web_checks.sh: node is missing (tools/setup.sh --all installs it)" >&2; exit 1; }
+floor=$(sed -n 's/^ *"node": *">=\([0-9][0-9.]*\)".*/\1/p' package.json)
+have=$(node --version | sed 's/^v//')
+[ -n "$floor" ] || { echo 'web_checks.sh: package.json has no "engines": {"node": ">=N"}' >&2; exit 1; }
+if [ "$(printf '%s\n%s\n' "$floor" "$have" | sort -V | head -n 1)" != "$floor" ]; then
+  echo "web_checks.sh: node $have is older than $floor, the oldest the web checks support (package.json's engines)" >&2
+  exit 1
+fi
 
 ./tools/build_web.sh --checks
 
@@ -15,8 +27,8 @@ cd "$root"
 [ -f build/CMakeCache.txt ] || cmake -S . -B build >/dev/null
 cmake --build build -j2 --target tarnivel-script
 
-for tool in npm chromium; do
+for tool in npm chromium firefox-esr; do
   command -v "$tool" >/dev/null 2>&1 || { echo "web_checks.sh: $tool is missing (tools/setup.sh --all installs it)" >&2; exit 1; }
 done
 npm ci --no-audit --no-fund --loglevel=error
-TARNIVEL_CHROMIUM=$(command -v chromium) node --test tests/web/
+TARNIVEL_CHROMIUM=$(command -v chromium) TARNIVEL_FIREFOX=$(command -v firefox-esr) node --test tests/web/

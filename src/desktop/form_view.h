@@ -20,6 +20,7 @@
 #include "model/form.h"
 #include "presentation/actions.h"
 #include "presentation/controls.h"
+#include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 
 namespace tarnivel {
@@ -46,6 +47,9 @@ public:
 
     // Brings the widgets and the scene up to date with the model.
     void Mirror();
+
+    // The teacher's time as the window runs it, for the scene's description.
+    void SetPace(Pace pace);
 
     // Screen pixels per layout pixel, for the scene and every control.
     void SetScale(int scale);
@@ -75,7 +79,10 @@ private:
     std::vector<ScrollBarView*> sliders_;
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
+    void Describe();
+
     std::string description_;
+    Pace pace_;
     int scale_ = 1;
 };
 

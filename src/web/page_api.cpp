@@ -1,7 +1,8 @@
-// The C API of the web page. The page owns one model on a WebTimerService, composes its
-// frame with the core's Compositor and keeps an RGBA copy of it that the page's canvas
-// reads in place. Every user action and every tick runs through the model's Dispatcher;
-// afterwards only the stale rectangles are composed and handed to the page.
+// The C API of the web page. The page owns one model on a WebTimerService. Every user
+// action and every tick runs through the model's Dispatcher; afterwards only the stale
+// rectangles are composed, a strip of rows at a time, in the canvas's byte order (R, G,
+// B, A) into one small buffer that the page's canvas takes each strip from (Module.paint).
+// No whole frame is kept: the first frame touches 110 KB of fresh memory, not 1.5 MB.
 //
 // What the page shows over the canvas comes from the presentation floor, through here:
 // the controls and their places (tarnivel_controls), their captions, pressed states,
@@ -9,13 +10,14 @@
 // means (tarnivel_key), which scale fits (tarnivel_fit). The page decides none of it.
 //
 // Strings cross as UTF-8: the page reads a returned pointer with UTF8ToString, and
-// passes text in as a pointer and a byte length.
+// passes text in as a pointer and a byte length. Nothing here uses C++ streams, which
+// would more than double the page's code.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "presentation/controls.h"
 #include "presentation/description.h"
 #include "presentation/fit.h"
+#include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "script/script_runner.h"
 #include "web/page.h"
@@ -33,19 +36,52 @@
 // The page shows a toolkit error in its dialog once the event is done with.
 EM_JS(void, tarnivel_js_report_error, (const char* message), { Module["reportError"](UTF8ToString(message)); });
 
+// The page puts a composed strip on its canvas at (left, top).
+EM_JS(void, tarnivel_js_paint, (const void* pixels, int left, int top, int width, int height),
+      { Module["paint"](pixels, left, top, width, height); });
+
 namespace tarnivel {
 namespace {
 
+// The rows composed and handed to the canvas at a time.
+constexpr int kStripRows = 32;
+
+// Text written with <<, as the JSON below is.
+class JsonText {
+public:
+    JsonText& operator<<(std::string_view s) {
+        text_ += s;
+        return *this;
+    }
+    JsonText& operator<<(const char* s) {
+        text_ += s;
+        return *this;
+    }
+    JsonText& operator<<(char c) {
+        text_ += c;
+        return *this;
+    }
+    JsonText& operator<<(int n) {
+        char digits[12];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+        return *this;
+    }
+    std::string str() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+constexpr char kHex[] = "0123456789abcdef";
+
 // A piece of JSON: a string with its quotes, backslashes and control bytes escaped.
-void Quote(std::ostream& out, std::string_view text) {
+void Quote(JsonText& out, std::string_view text) {
     out << '"';
     for (const char c : text) {
         if (c == '"' || c == '\\') {
             out << '\\' << c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out << escaped;
+            out << "\\u00" << kHex[(c >> 4) & 15] << kHex[c & 15];
         } else {
             out << c;
         }
@@ -54,9 +90,10 @@ void Quote(std::ostream& out, std::string_view text) {
 }
 
 std::string CssColor(TColor color) {
-    char rgb[8];
-    std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(ColorRgb(color)));
-    return rgb;
+    const Rgb rgb = ColorRgb(color);
+    std::string css = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) css += kHex[(rgb >> shift) & 15];
+    return css;
 }
 
 std::string_view KindName(ControlKind kind) {
@@ -89,6 +126,7 @@ Key KeyNamed(std::string_view name) {
         {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}, {"Home", Key::Home}, {"End", Key::End},
         {"Escape", Key::Escape}, {"F11", Key::F11}, {"c", Key::C}, {"C", Key::C}, {"e", Key::E},
         {"E", Key::E}, {"f", Key::F}, {"F", Key::F}, {"q", Key::Q}, {"Q", Key::Q},
+        {"p", Key::P}, {"P", Key::P}, {".", Key::Period}, {"-", Key::Minus}, {"+", Key::Plus},
     };
     for (const Named& named : kKeys) {
         if (named.name == name) return named.key;
@@ -96,49 +134,80 @@ Key KeyNamed(std::string_view name) {
     return Key::None;
 }
 
-// The character a key types when its name is that one character ("+", "."), else 0.
-char32_t OneCharacter(std::string_view name) {
-    if (name.empty()) return 0;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(name[i]); };
-    const unsigned char lead = byte(0);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
-    if (length == 0 || name.size() != length) return 0;
-    char32_t c = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xc0) != 0x80) return 0;
-        c = (c << 6) | (byte(i) & 0x3f);
-    }
-    return c;
-}
-
 class Page {
 public:
     Page()
         : form_(timers_),
-          compositor_(form_.scene),
+          compositor_(form_.scene, Compositor::Output::CanvasBytes),
           dispatcher_([](const std::string& message) { tarnivel_js_report_error(message.c_str()); }),
           controls_(FormControls(form_.scene)),
-          rgba_(static_cast<std::size_t>(kSceneWidth) * kSceneHeight) {
+          strip_(static_cast<std::size_t>(kSceneWidth) * kStripRows) {
         form_.FormCreate();
         form_.scene.TakeChanges(changes_);  // the page is built from the state as it is now
         changes_.clear();
-        compositor_.ComposeAll();
-        const Rect all{0, 0, kSceneWidth, kSceneHeight};
-        Convert(all);
-        rects_ = {all.left, all.top, all.width, all.height};
     }
 
     TForm1& Form() { return form_; }
     WebTimerService& Timers() { return timers_; }
-    const std::uint32_t* Pixels() const { return rgba_.data(); }
-    const int* Rects() const { return rects_.data(); }
     bool ControlsChanged() const { return controlsChanged_; }
 
-    // Runs one event through the dispatcher and composes what it made stale; returns
-    // the number of stale rectangles.
+    // Puts the whole frame on the canvas.
+    void PaintAll() { Paint({0, 0, kSceneWidth, kSceneHeight}); }
+
+    // Runs one event through the dispatcher and puts what it made stale on the canvas;
+    // returns the number of stale rectangles.
     int Dispatch(const std::function<void()>& event) {
         if (event) dispatcher_.Run(event);
         return Present();
+    }
+
+    // One of the teacher's controls; a step's tick runs through the dispatcher as any tick.
+    int Teach(Action action) {
+        const Pace before = PaceOf(timers_);
+        Timer* stepped = tarnivel::Teach(action, timers_);
+        announced_ = PaceAnnouncement(before, PaceOf(timers_), stepped != nullptr);
+        if (stepped == nullptr) return Dispatch({});
+        return Dispatch([stepped] { stepped->Tick(); });
+    }
+
+    bool SetSlowdown(int factor) {
+        const Pace before = PaceOf(timers_);
+        if (!timers_.SetSlowdown(factor)) return false;
+        announced_ = PaceAnnouncement(before, PaceOf(timers_), false);
+        return true;
+    }
+
+    // The teacher's time as the page shows it, and the toolbar's words:
+    //   {"paused": false, "slowdown": 1, "title": "Tarnivel", "words": "", "announced": "",
+    //    "toolbar": "...", "pause": "...", "step": "...", "speed": "...",
+    //    "speeds": [{"slowdown": 1, "caption": "Rychlost 1x"}, ...]}
+    std::string PaceJson() const {
+        const Pace pace = PaceOf(timers_);
+        JsonText out;
+        out << "{\"paused\":" << (pace.paused ? "true" : "false") << ",\"slowdown\":" << pace.slowdown
+            << ",\"title\":";
+        Quote(out, PaceTitle(StoredForm().caption, pace));
+        out << ",\"words\":";
+        Quote(out, PaceWords(pace));
+        out << ",\"announced\":";
+        Quote(out, announced_);
+        const std::pair<const char*, TeacherText> words[] = {
+            {"toolbar", TeacherText::Toolbar}, {"pause", TeacherText::Pause}, {"step", TeacherText::Step},
+            {"speed", TeacherText::Speed}};
+        for (const auto& [key, text] : words) {
+            out << ",\"" << key << "\":";
+            Quote(out, Text(text));
+        }
+        out << ",\"speeds\":[";
+        bool first = true;
+        for (const int slowdown : PacedTimerService::kSlowdowns) {
+            out << (first ? "" : ",") << "{\"slowdown\":" << slowdown << ",\"caption\":";
+            Quote(out, SpeedCaption(slowdown));
+            out << '}';
+            first = false;
+        }
+        out << "]}";
+        return out.str();
     }
 
     // The controls the page builds over the canvas, in layout order (a later one lies
@@ -150,7 +219,7 @@ public:
     // (what it chooses) and "caption"; a label its "color"; a slider its "label" (the
     // index of the label beside it) and "name" (its accessible name).
     std::string Controls() const {
-        std::ostringstream out;
+        JsonText out;
         const PixelSize form = FormSize();
         out << "{\"width\":" << form.width << ",\"height\":" << form.height << ",\"buttonFace\":\""
             << CssColor(TColor::clBtnFace) << "\",\"text\":\"" << CssColor(TColor::clWindowText)
@@ -193,9 +262,9 @@ public:
     // with a button's "color", "bevel" and "pressed", a label's "caption", a slider's
     // "value" and "valueText".
     std::string Looks() const {
-        std::ostringstream out;
+        JsonText out;
         out << "{\"description\":";
-        Quote(out, SceneDescription(form_));
+        Quote(out, SceneDescription(form_, PaceOf(timers_)));
         out << ",\"controls\":[";
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             const Control& c = controls_[i];
@@ -237,7 +306,6 @@ private:
 
     int Present() {
         changes_.clear();
-        rects_.clear();
         controlsChanged_ = false;
         form_.scene.TakeChanges(changes_);
         if (changes_.empty()) return 0;
@@ -247,25 +315,21 @@ private:
         stale_.clear();
         StaleRects(changes_, stale_);
         const Rect all{0, 0, kSceneWidth, kSceneHeight};
+        int painted = 0;
         for (const Rect& area : stale_) {
             const Rect r = area.Intersected(all);
             if (r.Empty()) continue;
-            compositor_.Compose(r);
-            Convert(r);
-            rects_.insert(rects_.end(), {r.left, r.top, r.width, r.height});
+            Paint(r);
+            ++painted;
         }
-        return static_cast<int>(rects_.size() / 4);
+        return painted;
     }
 
-    // 0xRRGGBB to the canvas's bytes R, G, B, A (little-endian words).
-    void Convert(Rect r) {
-        const Raster& frame = compositor_.Frame();
-        for (int y = r.top; y < r.Bottom(); ++y) {
-            std::uint32_t* row = rgba_.data() + static_cast<std::size_t>(y) * kSceneWidth;
-            for (int x = r.left; x < r.Right(); ++x) {
-                const Rgb c = frame.At(x, y);
-                row[x] = 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
-            }
+    void Paint(Rect r) {
+        for (int top = r.top; top < r.Bottom(); top += kStripRows) {
+            const Rect strip{r.left, top, r.width, std::min(kStripRows, r.Bottom() - top)};
+            compositor_.ComposeInto(strip, strip_.data(), strip.width);
+            tarnivel_js_paint(strip_.data(), strip.left, strip.top, strip.width, strip.height);
         }
     }
 
@@ -274,11 +338,11 @@ private:
     Compositor compositor_;
     Dispatcher dispatcher_;
     std::vector<Control> controls_;
-    std::vector<std::uint32_t> rgba_;
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
-    std::vector<int> rects_;
+    std::vector<Rgb> strip_;
     bool controlsChanged_ = false;
+    std::string announced_;
 };
 
 std::unique_ptr<Page> page;
@@ -299,16 +363,13 @@ using tarnivel::page;
 
 extern "C" {
 
-// Builds the model on screen, runs FormCreate and composes the first frame; returns the
-// RGBA frame (the form's width x height x 4 bytes), which stays in place for the life of
-// the page.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* tarnivel_start() {
+// Builds the model on screen and runs FormCreate.
+EMSCRIPTEN_KEEPALIVE void tarnivel_start() {
     if (!page) page = std::make_unique<tarnivel::Page>();
-    return page->Pixels();
 }
 
-// The stale rectangles of the last event: left, top, width, height each.
-EMSCRIPTEN_KEEPALIVE const int* tarnivel_rects() { return page->Rects(); }
+// Puts the whole frame on the canvas (the first frame, once the canvas has its size).
+EMSCRIPTEN_KEEPALIVE void tarnivel_paint_all() { page->PaintAll(); }
 
 // Whether the last event changed a control (a button, label or slider): the page then
 // mirrors them (tarnivel_looks).
@@ -336,27 +397,39 @@ EMSCRIPTEN_KEEPALIVE const char* tarnivel_action_names() {
     return tarnivel::text.c_str();
 }
 
-// What the key `name` (KeyboardEvent.key, which for a typing key is the character typed)
-// with `modifiers` (1 Shift, 2 Ctrl, 4 Alt,
+// What the key `name` (KeyboardEvent.key) with `modifiers` (1 Shift, 2 Ctrl, 4 Alt,
 // 8 Meta) means on the page, pressed on a slider (`onSlider`) or elsewhere: the action's
 // number, 0 for none; its value is read after with tarnivel_key_value.
 EMSCRIPTEN_KEEPALIVE int tarnivel_key(const char* name, int length, int modifiers, int onSlider) {
-    const std::string_view key(name, static_cast<std::size_t>(length));
     const tarnivel::Command command = tarnivel::CommandForKey(
         tarnivel::Platform::Web, onSlider ? tarnivel::KeyScope::Slider : tarnivel::KeyScope::Window,
-        tarnivel::KeyNamed(key), static_cast<unsigned>(modifiers), tarnivel::OneCharacter(key));
+        tarnivel::KeyNamed(std::string_view(name, static_cast<std::size_t>(length))),
+        static_cast<unsigned>(modifiers));
     tarnivel::keyValue = command.value;
     return static_cast<int>(command.action);
 }
 
 EMSCRIPTEN_KEEPALIVE int tarnivel_key_value() { return tarnivel::keyValue; }
 
-// Carries out the model's part of an action (choose an effect, set or step the level);
+// Carries out an action: the model's part (choose an effect, set or step the level), or
+// one of the teacher's controls (pause, a step, slower, faster) on the page's timers;
 // returns the number of stale rectangles. An action on a control not on show does
 // nothing.
 EMSCRIPTEN_KEEPALIVE int tarnivel_act(int action, int value) {
     if (action < 0 || action >= tarnivel::kActionCount) return page->Dispatch({});
-    return page->Dispatch(tarnivel::ModelEvent(page->Form(), {static_cast<tarnivel::Action>(action), value}));
+    const auto what = static_cast<tarnivel::Action>(action);
+    if (tarnivel::IsTeacherAction(what)) return page->Teach(what);
+    return page->Dispatch(tarnivel::ModelEvent(page->Form(), {what, value}));
+}
+
+// The page's speed choice: a slowdown of 1, 2 or 4; returns 0 (and changes nothing) for
+// any other.
+EMSCRIPTEN_KEEPALIVE int tarnivel_set_slowdown(int factor) { return page->SetSlowdown(factor) ? 1 : 0; }
+
+// The teacher's time and the toolbar's words as JSON; see Page::PaceJson.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_pace() {
+    tarnivel::text = page->PaceJson();
+    return tarnivel::text.c_str();
 }
 
 // The largest whole number of device pixels per form pixel at which the form, with
@@ -377,21 +450,19 @@ EMSCRIPTEN_KEEPALIVE void tarnivel_fail_next_timer_starts(int count) { page->Tim
 
 // The state block of the model on screen, in the driver's format.
 EMSCRIPTEN_KEEPALIVE const char* tarnivel_state() {
-    std::ostringstream out;
-    tarnivel::PrintState(page->Form(), out);
-    tarnivel::text = out.str();
+    tarnivel::text.clear();
+    tarnivel::PrintState(page->Form(), tarnivel::text);
     return tarnivel::text.c_str();
 }
 
 // Runs a driver script on a fresh model with a virtual clock of its own, as
 // tarnivel-script does; returns its exit status, the two streams are read after.
 EMSCRIPTEN_KEEPALIVE int tarnivel_run_script(const char* script, int length) {
-    std::istringstream in(std::string(script, static_cast<std::size_t>(length)));
-    std::ostringstream out, err;
+    tarnivel::StringOutput out, err;
     tarnivel::ScriptRunner runner(out, err, nullptr, "not available in the browser");
-    const int status = runner.Run(in);
-    tarnivel::scriptOut = out.str();
-    tarnivel::scriptErr = err.str();
+    const int status = runner.Run(std::string_view(script, static_cast<std::size_t>(length)));
+    tarnivel::scriptOut = out.Text();
+    tarnivel::scriptErr = err.Text();
     return status;
 }
 
