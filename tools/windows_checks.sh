@@ -90,6 +90,10 @@ snapshot() {
   wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r'
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnivel' /s 2>/dev/null | tr -d '\r'
 }
+# Every Windows has the user's own program folder and the uninstall key; a fresh
+# Wine prefix gets them only from the first installer, which must not count.
+mkdir -p "$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs"
+wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /f >/dev/null
 for mode in CurrentUser AllUsers; do
   snapshot > "$work/before"
   wine build-windows/tarnivel-setup.exe /S "/$mode"
