@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -216,27 +217,37 @@ bool ScriptRunner::RunLine(std::string_view line) {
     return Fail("unknown command " + Quoted(command));
 }
 
+// The control of the form named `name` if it is of `kind`: the script names controls by
+// their elements, and acts on them as the user's actions do.
+std::optional<Control> ScriptRunner::ControlNamed(std::string_view name, ControlKind kind) const {
+    for (const Control& control : FormControls(form_.scene)) {
+        if (control.kind == kind && control.element->Name() == name) return control;
+    }
+    return std::nullopt;
+}
+
 bool ScriptRunner::Click(std::string_view name) {
-    Panel* button = nullptr;
-    if (name == "Panel2") button = &form_.Panel2;
-    if (name == "Panel3") button = &form_.Panel3;
-    if (button == nullptr) return Fail("click: " + Quoted(name) + " is not an effect button (Panel2 or Panel3)");
-    if (!button->Showing()) return Fail("click: " + button->Name() + " is hidden");
-    dispatcher_.Run([button] { button->Click(); });
+    const std::optional<Control> button = ControlNamed(name, ControlKind::EffectButton);
+    if (!button) return Fail("click: " + Quoted(name) + " is not an effect button (Panel2 or Panel3)");
+    if (!button->element->Showing()) return Fail("click: " + button->element->Name() + " is hidden");
+    if (const auto event = ModelEvent(form_, {Action::ChooseEffect, static_cast<int>(button->effect)})) {
+        dispatcher_.Run(event);
+    }
     return true;
 }
 
 bool ScriptRunner::Slide(std::string_view name, std::string_view value) {
-    ScrollBar* slider = nullptr;
-    if (name == "ScrollBar1") slider = &form_.ScrollBar1;
-    if (name == "ScrollBar2") slider = &form_.ScrollBar2;
-    if (slider == nullptr) return Fail("slide: " + Quoted(name) + " is not a slider (ScrollBar1 or ScrollBar2)");
+    const std::optional<Control> slider = ControlNamed(name, ControlKind::Slider);
+    if (!slider) return Fail("slide: " + Quoted(name) + " is not a slider (ScrollBar1 or ScrollBar2)");
     std::int64_t position = 0;
     if (!ParseCount(value, ScrollBar::Max, position)) {
         return Fail("slide: position " + Quoted(value) + " is not 0, 1 or 2");
     }
-    if (!slider->Showing()) return Fail("slide: " + slider->Name() + " is hidden");
-    dispatcher_.Run([slider, position] { slider->SetPosition(static_cast<int>(position)); });
+    if (!slider->element->Showing()) return Fail("slide: " + slider->element->Name() + " is hidden");
+    // The slider shown is the one of the effect on show, which the level's action moves.
+    if (const auto event = ModelEvent(form_, {Action::SetLevel, static_cast<int>(position)})) {
+        dispatcher_.Run(event);
+    }
     return true;
 }
 

@@ -22,12 +22,15 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "script/picture_output.h"
 #include "model/dispatcher.h"
 #include "model/form.h"
+#include "presentation/actions.h"
+#include "presentation/controls.h"
 #include "scene/virtual_clock.h"
 
 namespace tarnivel {
@@ -102,6 +105,7 @@ private:
     // Runs line `number`; on a bad line writes what is wrong and returns false.
     bool RunNumbered(int number, std::string_view line);
     bool Fail(std::string message);
+    std::optional<Control> ControlNamed(std::string_view name, ControlKind kind) const;
     bool Click(std::string_view name);
     bool Slide(std::string_view name, std::string_view value);
     bool Tick(std::string_view count);
