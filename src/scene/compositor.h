@@ -1,5 +1,5 @@
 // Composes the scene as the window shows it: the scene panel with its pictures and the
-// two circuit panels, 865 x 441 pixels, one RGB frame. Panels that hold controls are
+// two circuit panels, the form's client area (865 x 441 pixels), one RGB frame. Panels that hold controls are
 // filled with their colour only; the view puts its widgets over them.
 //
 // Drawing rules: a picture lies unscaled from its element's top-left corner, clipped to
@@ -25,13 +25,14 @@
 #include <vector>
 
 #include "scene/geometry.h"
+#include "scene/layout.h"
 #include "scene/pictures/picture.h"
 #include "scene/scene.h"
 
 namespace tarnivel {
 
-inline constexpr int kSceneWidth = 865;
-inline constexpr int kSceneHeight = 441;
+inline constexpr int kSceneWidth = kFormClientWidth;
+inline constexpr int kSceneHeight = kFormClientHeight;
 
 class Compositor {
 public:

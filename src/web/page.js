@@ -118,9 +118,10 @@
           dispatch(() => core._tarnivel_act(Action["choose-effect"], c.effect));
         });
       } else if (c.kind === "label") {
+        // Its colour is its panel's, which shows through: an opaque background of its own
+        // would change how the browser smooths the text.
         node = document.createElement("label");
         node.className = "caption";
-        node.style.backgroundColor = c.color;
       } else if (c.kind === "slider") {
         node = document.createElement("input");
         node.type = "range";
