@@ -84,8 +84,10 @@ async function firstFrames(engine, blankUrl) {
     await browser.close();
   }
   const ratio = median(times.tarnivel) / median(times.blank);
+  const best = (v) => Math.min(...v);
   row(`first frame / blank canvas page, ${engine.name}`, "<= 1.5x",
-      `${ratio.toFixed(2)}x (${median(times.tarnivel).toFixed(1)} ms / ${median(times.blank).toFixed(1)} ms)`, ratio <= 1.5);
+      `${ratio.toFixed(2)}x (${median(times.tarnivel).toFixed(1)} ms / ${median(times.blank).toFixed(1)} ms; ` +
+      `best runs ${best(times.tarnivel).toFixed(1)} / ${best(times.blank).toFixed(1)} ms)`, ratio <= 1.5);
   row("  the page's way there, median ms after navigation", "",
       Object.entries(marks).map(([k, v]) => `${k} ${median(v).toFixed(0)}`).join(", "), true);
 }

@@ -78,9 +78,14 @@ namespace painting {
 
 Picture Compact(const SpanCanvas& canvas) {
     // The spans by row, each row's in painting order (a counting sort).
-    std::vector<std::uint32_t> first(static_cast<std::size_t>(canvas.height) + 1, 0);
+    const auto rows = static_cast<std::size_t>(canvas.height);
+    std::vector<std::uint32_t> first(rows + 1, 0);
     for (const SpanCanvas::Span& s : canvas.spans) ++first[static_cast<std::size_t>(s.y) + 1];
-    for (std::size_t y = 1; y < first.size(); ++y) first[y] += first[y - 1];
+    std::uint32_t most = 0;   // the most spans on one row
+    for (std::size_t y = 1; y <= rows; ++y) {
+        most = std::max(most, first[y]);
+        first[y] += first[y - 1];
+    }
     std::vector<std::uint32_t> order(canvas.spans.size());
     {
         std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
@@ -88,51 +93,64 @@ Picture Compact(const SpanCanvas& canvas) {
     }
 
     // Each row starts as one run of the background; a span cuts the runs it covers and
-    // lies between what is left of them. Then neighbours of one colour become one run.
+    // lies between what is left of them; then neighbours of one colour become one run.
+    // Plain arrays sized once: this runs before the page's first frame, in code that
+    // WebAssembly compiles without inlining.
     using Run = Picture::Run;
     const auto run = [](int x, int end, Rgb pixel) {
         return Run{static_cast<std::int16_t>(x), static_cast<std::int16_t>(end - x), pixel};
     };
+    const std::size_t widest = 2 * static_cast<std::size_t>(most) + 1;   // a span adds two runs at most
+    std::vector<Run> buffers(2 * widest);
+    Run* row = buffers.data();
+    Run* cut = row + widest;
+
     Picture p;
     p.width = canvas.width;
     p.height = canvas.height;
-    p.rowStart.reserve(static_cast<std::size_t>(canvas.height) + 1);
-    std::vector<Run> row, cut;
-    for (int y = 0; y < canvas.height; ++y) {
-        row.assign(1, run(0, canvas.width, canvas.background | kOpaque));
-        for (auto k = first[static_cast<std::size_t>(y)]; k < first[static_cast<std::size_t>(y) + 1]; ++k) {
+    p.rowStart.resize(rows + 1);
+    p.runs.resize(2 * canvas.spans.size() + rows);
+    Run* const runs = p.runs.data();
+    std::size_t kept = 0;
+    for (std::size_t y = 0; y < rows; ++y) {
+        std::size_t count = 1;
+        row[0] = run(0, canvas.width, canvas.background | kOpaque);
+        for (auto k = first[y]; k < first[y + 1]; ++k) {
             const SpanCanvas::Span& s = canvas.spans[order[k]];
             const int from = std::max<int>(s.x0, 0);
             const int to = std::min<int>(s.x1 + 1, canvas.width);
             if (from >= to) continue;
-            cut.clear();
+            std::size_t m = 0;
             bool placed = false;
-            for (const Run& r : row) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Run r = row[i];
                 const int end = r.x + r.length;
                 if (end <= from) {
-                    cut.push_back(r);
+                    cut[m++] = r;
                     continue;
                 }
-                if (r.x < from) cut.push_back(run(r.x, from, r.pixel));
+                if (r.x < from) cut[m++] = run(r.x, from, r.pixel);
                 if (!placed) {
-                    cut.push_back(run(from, to, s.color | kOpaque));
+                    cut[m++] = run(from, to, s.color | kOpaque);
                     placed = true;
                 }
-                if (end > to) cut.push_back(run(std::max<int>(r.x, to), end, r.pixel));
+                if (end > to) cut[m++] = run(r.x > to ? r.x : to, end, r.pixel);
             }
-            row.swap(cut);
+            std::swap(row, cut);
+            count = m;
         }
-        p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
-        for (const Run& r : row) {
-            if (p.runs.size() > p.rowStart.back() && p.runs.back().pixel == r.pixel) {
-                p.runs.back().length = static_cast<std::int16_t>(p.runs.back().length + r.length);
+        p.rowStart[y] = static_cast<std::uint32_t>(kept);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (kept > p.rowStart[y] && runs[kept - 1].pixel == row[i].pixel) {
+                runs[kept - 1].length = static_cast<std::int16_t>(runs[kept - 1].length + row[i].length);
             } else {
-                p.runs.push_back(r);
+                runs[kept++] = row[i];
             }
         }
-        if (y == canvas.height - 1) p.seeThroughPixel = row.front().pixel;
+        if (y + 1 == rows) p.seeThroughPixel = row[0].pixel;
     }
-    p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
+    p.rowStart[rows] = static_cast<std::uint32_t>(kept);
+    p.runs.resize(kept);
     p.runs.shrink_to_fit();
     return p;
 }
