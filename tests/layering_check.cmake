@@ -1,10 +1,10 @@
-# The include graph runs one way: scene <- model <- front ends. Fails when a file of the
-# scene includes the model or a front end, or a file of the model includes a front end,
-# or either includes Qt.
+# The include graph runs one way: scene <- model <- presentation <- front ends. Fails
+# when a file of a floor includes a floor above it or a front end, or includes Qt.
 # Usage: cmake -DSOURCE_DIR=<repo>/src -P layering_check.cmake
-set(floors "scene;model")
-set(forbidden_scene "model/|desktop/|driver/|web/|<Q[A-Za-z]*>|<Qt")
-set(forbidden_model "desktop/|driver/|web/|<Q[A-Za-z]*>|<Qt")
+set(floors "scene;model;presentation")
+set(forbidden_scene "model/|presentation/|desktop/|driver/|web/|<Q[A-Za-z]*>|<Qt")
+set(forbidden_model "presentation/|desktop/|driver/|web/|<Q[A-Za-z]*>|<Qt")
+set(forbidden_presentation "desktop/|driver/|web/|<Q[A-Za-z]*>|<Qt")
 set(broken "")
 foreach(floor IN LISTS floors)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${floor}/*.h" "${SOURCE_DIR}/${floor}/*.cpp")
@@ -22,4 +22,4 @@ if(broken)
   list(JOIN broken "\n  " text)
   message(FATAL_ERROR "includes against the floors:\n  ${text}")
 endif()
-message(STATUS "scene and model include neither Qt nor a front end")
+message(STATUS "scene, model and presentation include neither Qt nor a front end")

@@ -193,6 +193,10 @@ bool ScriptRunner::RunLine(std::string_view line) {
         if (arguments != 1) return Fail("usage: scale N");
         return SetScale(words[1]);
     }
+    if (command == "lang") {
+        if (arguments != 1) return Fail("usage: lang CODE (" + LanguageCodes() + ")");
+        return SetLanguage(words[1]);
+    }
     return Fail("unknown command " + Quoted(command));
 }
 
@@ -268,6 +272,14 @@ bool ScriptRunner::SetScale(std::string_view value) {
         return Fail("scale: " + Quoted(value) + " is not a number from 1 to " + std::to_string(kMaxScale));
     }
     scale_ = static_cast<int>(scale);
+    return true;
+}
+
+// Only the texts change: the model, its timers and the virtual clock are not touched.
+bool ScriptRunner::SetLanguage(std::string_view code) {
+    const Catalogue* catalogue = FindCatalogue(code);
+    if (catalogue == nullptr) return Fail("lang: unknown language " + Quoted(code) + " (" + LanguageCodes() + ")");
+    language_ = catalogue;
     return true;
 }
 
@@ -362,7 +374,8 @@ std::uint64_t ScriptRunner::StateDigest() const {
     return digest.Value();
 }
 
-void PrintState(const TForm1& form, std::ostream& out) {
+void PrintState(const TForm1& form, std::ostream& out, const Catalogue& texts) {
+    const bool source = &texts == &SourceCatalogue();
     for (const Element* e : form.scene.Elements()) {
         out << e->Name() << ' ' << e->Left() << ' ' << e->Top() << ' ' << (e->Visible() ? "shown" : "hidden");
         switch (e->Kind()) {
@@ -370,9 +383,10 @@ void PrintState(const TForm1& form, std::ostream& out) {
             case ElementKind::Panel: {
                 const auto& panel = static_cast<const Panel&>(*e);
                 out << ' ' << ColorName(panel.Color()) << ' ' << BevelName(panel.BevelOuter());
+                if (!source && !panel.Caption().empty()) out << ' ' << texts.Text(panel.Caption());
                 break;
             }
-            case ElementKind::Label: out << ' ' << static_cast<const Label&>(*e).Caption(); break;
+            case ElementKind::Label: out << ' ' << texts.Text(static_cast<const Label&>(*e).Caption()); break;
             case ElementKind::Slider: out << ' ' << static_cast<const ScrollBar&>(*e).Position(); break;
         }
         out << '\n';

@@ -1,0 +1,43 @@
+#include "presentation/catalogue.h"
+
+namespace tarnivel {
+
+std::string_view Catalogue::Text(SourceText source) const {
+    for (const Message& m : messages_) {
+        if (m.id == source.id && m.context == source.context) return m.text.empty() ? source.id : m.text;
+    }
+    return source.id;
+}
+
+const Catalogue* FindCatalogue(std::string_view code) {
+    for (const Catalogue& catalogue : Catalogues()) {
+        if (catalogue.Code() == code) return &catalogue;
+    }
+    return nullptr;
+}
+
+const Catalogue& SourceCatalogue() {
+    static const Catalogue& source = *FindCatalogue(kSourceLanguage);
+    return source;
+}
+
+std::string LanguageCodes() {
+    std::string codes;
+    for (const Catalogue& catalogue : Catalogues()) {
+        if (!codes.empty()) codes += ", ";
+        codes += catalogue.Code();
+    }
+    return codes;
+}
+
+std::string Fill(std::string_view text, std::string_view name, std::string_view value) {
+    const std::string placeholder = "{" + std::string(name) + "}";
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(placeholder, from)) != std::string_view::npos; from = at + placeholder.size()) {
+        out.append(text.substr(from, at - from)).append(value);
+    }
+    return out.append(text.substr(from));
+}
+
+}  // namespace tarnivel
