@@ -19,6 +19,8 @@
 #include <windows.h>
 #endif
 
+#include "presentation/catalogue.h"
+
 #ifndef TARNIVEL_VERSION
 #define TARNIVEL_VERSION "0"
 #endif
@@ -108,9 +110,15 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
                                    QStringLiteral("Draw the window N times its size (1 to 4), or as large "
                                                   "as fits the screen (fit)."),
                                    QStringLiteral("N|fit"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Show the texts in this language (%1); by default in the "
+                                                 "system's language where there are texts in it, else in Czech.")
+                                      .arg(QString::fromStdString(LanguageCodes())),
+                                  QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(scale);
+    parser.addOption(lang);
     const QString program = arguments.isEmpty() ? QStringLiteral("tarnivel")
                                                 : QFileInfo(arguments.first()).fileName();
     const auto fail = [&](const QString& message) {
@@ -146,6 +154,14 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
         } else {
             return fail(QStringLiteral("--scale takes 1, 2, 3, 4 or fit, not '%1'").arg(value));
         }
+    }
+    if (parser.isSet(lang)) {
+        const QString value = parser.value(lang);
+        if (FindCatalogue(value.toStdString()) == nullptr) {
+            return fail(QStringLiteral("--lang: unknown language '%1' (%2)")
+                            .arg(value, QString::fromStdString(LanguageCodes())));
+        }
+        request.language = value;
     }
     return request;
 }

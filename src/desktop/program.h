@@ -19,12 +19,14 @@ namespace tarnivel {
 struct StartRequest {
     int scale = 1;       // 1 to 4; with `fitScale`, the largest that fits the screen
     bool fitScale = false;
+    QString language;    // --lang: a code with a catalogue; empty when not asked
     std::optional<int> exitStatus;
     QString output;
     QString error;
 };
 
-// Reads `arguments` (the program's name first): --help, --version, --scale N|fit.
+// Reads `arguments` (the program's name first): --help, --version, --scale N|fit,
+// --lang CODE.
 // Needs no application object and no display.
 StartRequest ParseCommandLine(const QStringList& arguments);
 

@@ -36,6 +36,14 @@ std::string_view ChooseLanguage(std::span<const std::string> preferences) {
     return kSourceLanguage;
 }
 
+std::string_view StartLanguage(std::string_view asked, std::string_view remembered,
+                               std::span<const std::string> preferences) {
+    for (std::string_view code : {asked, remembered}) {
+        if (const Catalogue* catalogue = FindCatalogue(code)) return catalogue->Code();
+    }
+    return ChooseLanguage(preferences);
+}
+
 std::vector<std::string> PosixPreferences(const std::function<const char*(const char*)>& environment) {
     const auto variable = [&](const char* name) -> std::string {
         const char* value = environment(name);

@@ -19,6 +19,13 @@ std::string_view LanguageOfTag(std::string_view tag);
 // The code of the first preference with a catalogue, else the source language.
 std::string_view ChooseLanguage(std::span<const std::string> preferences);
 
+// The language a front end starts in: the one asked for on its command line or in its
+// address, else the one the user last chose in the program (remembered by the front
+// end), else the choice from the preferences. A code without a catalogue counts as not
+// given.
+std::string_view StartLanguage(std::string_view asked, std::string_view remembered,
+                               std::span<const std::string> preferences);
+
 // The user's preferred languages on a POSIX system, most wanted first, read as gettext
 // reads them: the locale of messages is LC_ALL, else LC_MESSAGES, else LANG; in the C or
 // POSIX locale there is none (so LANGUAGE counts only beside a real locale); otherwise

@@ -32,6 +32,22 @@ TEST(LanguageChoice, TheFirstPreferenceWithACatalogueWinsElseCzech) {
     for (const auto& [preferences, code] : cases) EXPECT_EQ(ChooseLanguage(preferences), code);
 }
 
+TEST(LanguageChoice, AskedBeforeRememberedBeforeTheSystem) {
+    const std::vector<std::string> slovak{"sk_SK.UTF-8"};
+    struct Case {
+        const char* asked;
+        const char* remembered;
+        const std::vector<std::string>& preferences;
+        const char* code;
+    };
+    const std::vector<std::string> none;
+    const Case cases[] = {
+        {"en", "de", slovak, "en"}, {"", "de", slovak, "de"}, {"", "", slovak, "sk"},
+        {"", "", none, "cs"},       {"", "xx", slovak, "sk"}, {"cs", "de", slovak, "cs"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StartLanguage(c.asked, c.remembered, c.preferences), c.code) << c.asked << c.remembered;
+}
+
 TEST(LanguageChoice, PosixPreferencesFollowTheLocaleVariables) {
     using Environment = std::map<std::string, std::string>;
     const std::pair<Environment, std::vector<std::string>> cases[] = {
