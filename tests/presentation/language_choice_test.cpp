@@ -3,33 +3,35 @@
 // variables as gettext reads them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "presentation/language_choice.h"
 
 namespace tarnivel {
 namespace {
 
-TEST(LanguageChoice, TagsNameACatalogue) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"sk_SK.UTF-8", "sk"}, {"de_DE.UTF-8@euro", "de"}, {"de-AT", "de"}, {"en", "en"},
-        {"EN-gb", "en"},       {"cs_CZ", "cs"},            {"C", ""},      {"POSIX", ""},
-        {"C.UTF-8", ""},       {"fr_FR.UTF-8", ""},        {"", ""},       {"-", ""},
-        {"sk_", "sk"},         {"es", ""},
-    };
-    for (const auto& [tag, code] : cases) EXPECT_EQ(LanguageOfTag(tag), code) << tag;
-}
-
+// The cases the page's own choice (src/web/languages.js) is tested with as well.
 TEST(LanguageChoice, TheFirstPreferenceWithACatalogueWinsElseCzech) {
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
-        {{}, "cs"},
-        {{"C"}, "cs"},
-        {{"fr-FR", "fr", "de-DE", "en"}, "de"},
-        {{"sk-SK", "cs"}, "sk"},
-        {{"pl", "es"}, "cs"},
-        {{"en-US", "sk"}, "en"},
-    };
-    for (const auto& [preferences, code] : cases) EXPECT_EQ(ChooseLanguage(preferences), code);
+    std::ifstream file(TARNIVEL_TEST_DATA "/presentation/language_choice_cases.txt");
+    ASSERT_TRUE(file) << "no cases";
+    int cases = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t arrow = line.find("->");
+        ASSERT_NE(arrow, std::string::npos) << line;
+        std::vector<std::string> preferences;
+        std::istringstream words(line.substr(0, arrow));
+        for (std::string word; words >> word;) preferences.push_back(word);
+        std::string code;
+        std::istringstream(line.substr(arrow + 2)) >> code;
+        EXPECT_EQ(ChooseLanguage(preferences), code) << line;
+        ++cases;
+    }
+    EXPECT_GT(cases, 10);
+    EXPECT_EQ(LanguageOfTag("es"), "");
+    EXPECT_EQ(LanguageOfTag(""), "");
 }
 
 TEST(LanguageChoice, AskedBeforeRememberedBeforeTheSystem) {
