@@ -8,38 +8,47 @@
 # makes is undone and the root removed, also when a step fails.
 #   tools/package_check.sh            the whole check (root; needs tools/setup.sh --all)
 #   tools/package_check.sh --mirror   prints the Debian mirror it would use, nothing else
+#   tools/package_check.sh --sources  prints this machine's Debian 12 apt sources, one line each
 # BUILD names another build folder than ./build.
 set -eu
 
-# The first Debian mirror of bookworm in this machine's apt sources, one-line or deb822.
+# This machine's Debian 12 sources, one-line or deb822, as one-line entries
+# ("deb URI SUITE COMPONENTS") for the suites bookworm, bookworm-updates and bookworm-security.
+sources() {
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    awk '$1 == "deb" { i = 2; if ($2 ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
+                       line = "deb " $i " " $(i + 1)
+                       for (j = i + 2; j <= NF && $j !~ /^#/; j++) line = line " " $j
+                       if ($(i + 1) ~ /^bookworm(-updates|-security)?$/) print line }'
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] || continue
+    awk 'BEGIN { RS = ""; FS = "\n" }
+         { types = ""; uris = ""; suites = ""; components = ""; enabled = "yes"
+           for (n = 1; n <= NF; n++) {
+             if ($n ~ /^Types:/) types = $n
+             if ($n ~ /^URIs:/) uris = $n
+             if ($n ~ /^Suites:/) suites = $n
+             if ($n ~ /^Components:/) { components = $n; sub(/^Components:[ \t]*/, "", components) }
+             if ($n ~ /^Enabled:/) enabled = $n
+           }
+           if (types !~ /[ \t]deb([ \t]|$)/ || enabled ~ /[ \t]no/) next
+           nu = split(uris, u, /[ \t]+/); ns = split(suites, s, /[ \t]+/)
+           for (a = 2; a <= nu; a++) for (b = 2; b <= ns; b++)
+             if (s[b] ~ /^bookworm(-updates|-security)?$/) print "deb " u[a] " " s[b] " " components
+         }' "$f"
+  done
+}
+
+# The first Debian mirror of bookworm in this machine's apt sources.
 mirror() {
-  found=$(
-    {
-      cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-        awk '$1 == "deb" { i = 2; if ($2 ~ /^\[/) while (i <= NF && $i !~ /\]$/) i++; if ($2 ~ /^\[/) i++;
-                           if ($(i + 1) == "bookworm") { print $i; exit } }'
-      for f in /etc/apt/sources.list.d/*.sources; do
-        [ -e "$f" ] || continue
-        awk 'BEGIN { RS = ""; FS = "\n" }
-             { types = ""; uris = ""; suites = ""
-               for (n = 1; n <= NF; n++) {
-                 if ($n ~ /^Types:/) types = $n
-                 if ($n ~ /^URIs:/) uris = $n
-                 if ($n ~ /^Suites:/) suites = $n
-               }
-               if (types ~ /[ \t]deb([ \t]|$)/ && suites ~ /[ \t]bookworm([ \t]|$)/) {
-                 split(uris, u, /[ \t]+/); print u[2]; exit
-               } }' "$f"
-      done
-    } | head -n 1
-  )
+  found=$(sources | awk '$3 == "bookworm" { print $2; exit }')
   echo "${found:-http://deb.debian.org/debian}"
 }
 
-if [ "${1:-}" = "--mirror" ]; then
-  mirror
-  exit 0
-fi
+case "${1:-}" in
+  --mirror) mirror; exit 0 ;;
+  --sources) sources; exit 0 ;;
+esac
 if [ "$(id -u)" != 0 ]; then
   echo "package_check: run as root (it makes a Debian root with debootstrap and chroot)" >&2
   exit 1

@@ -4,6 +4,7 @@
 #   tools/setup.sh --web    building the web edition (tools/build_web.sh)
 #   tools/setup.sh --all    everything the README's test command needs: the above, the
 #                           tests, the deeper checks, the web checks and the package check
+#                           (and tools/fresh_check.sh)
 # Runs apt-get as root, through sudo when not root. With neither, it names what is missing
 # and the line to run as root, and ends with status 1.
 set -eu
@@ -17,7 +18,8 @@ if ! command -v node >/dev/null 2>&1; then
 fi
 tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool at-spi2-core python3-pyatspi
 node-acorn chromium"
-package="debootstrap lintian desktop-file-utils appstream dpkg-dev file"
+# The package check's throwaway root, and tools/fresh_check.sh's (its own network).
+package="debootstrap lintian desktop-file-utils appstream dpkg-dev file slirp4netns"
 
 case "${1:-}" in
   "") packages="$run" ;;

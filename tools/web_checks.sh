@@ -9,6 +9,17 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
+# An older node than package.json's "engines" allows fails deep inside a test with a
+# puzzling message; say so plainly before anything is built.
+command -v node >/dev/null 2>&1 || { echo "web_checks.sh: node is missing (tools/setup.sh --all installs it)" >&2; exit 1; }
+floor=$(sed -n 's/^ *"node": *">=\([0-9][0-9.]*\)".*/\1/p' package.json)
+have=$(node --version | sed 's/^v//')
+[ -n "$floor" ] || { echo 'web_checks.sh: package.json has no "engines": {"node": ">=N"}' >&2; exit 1; }
+if [ "$(printf '%s\n%s\n' "$floor" "$have" | sort -V | head -n 1)" != "$floor" ]; then
+  echo "web_checks.sh: node $have is older than $floor, the oldest the web checks support (package.json's engines)" >&2
+  exit 1
+fi
+
 ./tools/build_web.sh --checks
 
 # The driver draws its pictures with the desktop's view (Qt, offscreen).

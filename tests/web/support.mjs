@@ -5,11 +5,11 @@ import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { chromium } from "playwright-core";
 import pngjs from "pngjs";
 
-export const root = resolve(import.meta.dirname, "../..");
+export const root = resolve(fileURLToPath(new URL(".", import.meta.url)), "../..");
 export const W = 865;
 export const H = 441;
 // The control panel: the window draws its widgets there, the canvas only its fill.
