@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "driver/picture_writer.h"
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
 
 namespace {
 

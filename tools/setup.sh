@@ -16,7 +16,7 @@ web="cmake make emscripten node-acorn"
 if ! command -v node >/dev/null 2>&1; then
   web="$web nodejs npm"
 fi
-tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool at-spi2-core python3-pyatspi
+tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool openbox at-spi2-core python3-pyatspi
 node-acorn chromium"
 # The package check's throwaway root, and tools/fresh_check.sh's (its own network).
 package="debootstrap lintian desktop-file-utils appstream dpkg-dev file slirp4netns"

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "random_session.h"
+#include "model/random_session.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "desktop/element_placement.h"
 #include "desktop/palette_colors.h"
+#include "presentation/controls.h"
 
 namespace tarnivel {
 namespace {
@@ -34,7 +35,7 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
     setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
     setFont(LabelFont(1));
-    setText(QString::fromStdString(label_.Caption()));
+    setText(CaptionText());
     FitCaption();
     MirrorPlacement(label_, *this);
 }
@@ -49,10 +50,15 @@ void LabelView::SetScale(int scale) {
 
 void LabelView::Mirror() {
     MirrorPlacement(label_, *this, scale_);
-    const QString caption = QString::fromStdString(label_.Caption());
+    const QString caption = CaptionText();
     if (caption == text()) return;
     setText(caption);
     FitCaption();
+}
+
+QString LabelView::CaptionText() const {
+    const std::string_view caption = Caption(label_);
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
 void LabelView::FitCaption() { resize(fontMetrics().horizontalAdvance(text()), CellHeight(font())); }

@@ -24,6 +24,7 @@ protected:
 
 private:
     void FitCaption();
+    QString CaptionText() const;
 
     const Label& label_;
     int scale_ = 1;

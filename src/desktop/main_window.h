@@ -1,8 +1,10 @@
-// The window Form1 as a desktop window. It owns the model (TForm1), builds a widget for
-// every control of the stored layout, and translates: each click, slider move or timer
-// tick becomes one handler call, after which the changes the handler made are mirrored
-// into the widgets and the stale rectangles of the scene are composed and repainted.
-// The window never changes the model on its own.
+// The window Form1 as a desktop window. It owns the model (TForm1) on real timers and
+// shows it through a FormView (the scene and a widget for every control), and
+// translates: each click, slider move, key or timer tick becomes a presentation Command
+// or a tick, its model part runs as one handler call through the dispatcher, after which
+// the view mirrors what the handler changed. The window never changes the model on its
+// own, and takes what a control is, what a key means and which scale fits from the
+// presentation floor.
 //
 // The scene sits in a scroll area with nothing aligned or anchored: a larger window
 // shows white beyond the scene, a smaller one shows scroll bars, and nothing moves.
@@ -12,33 +14,35 @@
 // landing where things are drawn. The scale chosen at start is kept in the normal
 // window; maximized, the form takes the largest k that fits, and in full screen (F11,
 // left with F11 or Escape) it also stands centred on the form's white. The window never
-// starts larger than the screen's free area: it is clamped, and the scroll bars appear.
+// starts larger than the screen's free area, its frame counted: it is clamped, and the
+// scroll bars appear. The frame is known only once the window manager has framed the
+// window, so the first fit assumes a common frame and is corrected when the real one
+// is reported.
 //
-// Keys of the window: Alt+F and Alt+E are a click on "fotovoltaický jev" and
-// "elektroluminiscenční jev", after which the slider shown has the focus (a switch by
-// mouse leaves no control focused); Ctrl+C copies the client area as a picture; Ctrl+Q
-// closes the window.
+// Keys of the window (presentation/actions.h): Alt+F and Alt+E are a click on
+// "fotovoltaický jev" and "elektroluminiscenční jev", after which the slider shown has
+// the focus (a switch by mouse leaves no control focused); Ctrl+C copies the client area
+// as a picture; Ctrl+Q closes the window.
 #pragma once
 
 #include <QImage>
+#include <QMargins>
 #include <QScrollArea>
 #include <QShortcut>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "desktop/form_view.h"
+#include "desktop/qt_timer_service.h"
 #include "model/dispatcher.h"
 #include "model/form.h"
-#include "desktop/qt_timer_service.h"
-#include "scene/compositor.h"
+#include "presentation/actions.h"
 
 namespace tarnivel {
 
 class SceneView;
-class ScrollBarView;
-class PanelButton;
 
 class MainWindow : public QScrollArea {
     Q_OBJECT
@@ -49,13 +53,10 @@ public:
     // Builds the model from the stored layout on `timers` (real QTimers when none is
     // given), runs FormCreate once, and builds the widgets; the caller shows the window.
     explicit MainWindow(std::unique_ptr<QtTimerService> timers = nullptr);
-    // Shows a model that someone else owns and drives (the headless driver): no timers,
-    // no FormCreate; call Mirror() after changing the model.
-    explicit MainWindow(TForm1& form);
     ~MainWindow() override;
 
-    TForm1& Form() { return form_; }
-    SceneView& SceneWidget() { return *sceneView_; }
+    TForm1& Form() { return *form_; }
+    SceneView& SceneWidget() { return view_->Widget(); }
 
     // Runs one event (a handler call) through the dispatcher and mirrors what it
     // changed. A toolkit error raised by the handler ends it; the error is shown in a modal
@@ -63,57 +64,52 @@ public:
     // with what the handler had changed.
     void Dispatch(const std::function<void()>& event);
 
+    // Carries out what the user asked for: its model part through Dispatch, the rest
+    // (full screen, the clipboard, quitting) here.
+    void Perform(Command command);
+
     // Brings the widgets and the scene up to date with the model.
-    void Mirror();
+    void Mirror() { view_->Mirror(); }
 
     // The client area as the window shows it at its presentation scale (one pixel per
     // layout pixel at scale 1), whatever the screen's own scale.
-    QImage ClientImage();
+    QImage ClientImage() { return view_->ClientImage(); }
 
     // The scale of the normal window, 1 to 4, or kFitScale; call before showing.
     void SetStartScale(int scale);
     // The scale the form is drawn at now.
-    int Scale() const { return scale_; }
-    // The largest whole scale at which the form fits in `room` (at least 1).
-    static int LargestScale(QSize room);
-
-    // What the scene shows, in words, for assistive technology.
-    QString SceneDescription() const;
+    int Scale() const { return view_->Scale(); }
+    // The largest whole scale at which the form fits in `room` with `frame` around it
+    // (at least 1: below that the window shows scroll bars).
+    static int LargestScale(QSize room, QMargins frame = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Build();
-    void BuildControls();
     void BuildKeys();
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
-    void ApplyScale(int scale);
     void FollowWindowState();
+    QMargins Frame() const;
     void FitScreen();
-    void SwitchByKey(const char* button);
+    void FitToKnownFrame();
+    void SwitchByKey(Effect effect);
 
     std::unique_ptr<QtTimerService> timers_;
-    std::unique_ptr<TForm1> ownedForm_;
-    TForm1& form_;
-    Compositor compositor_;
+    std::unique_ptr<TForm1> form_;
     Dispatcher dispatcher_;
-    SceneView* sceneView_;
-    std::vector<std::function<void()>> mirrors_;   // by element index; empty if composed
-    std::vector<ScrollBarView*> scrollBars_;
-    std::vector<PanelButton*> buttons_;
-    std::vector<std::function<void(int)>> scalers_;   // every control widget's SetScale
-    std::vector<ElementChange> changes_;
-    std::vector<Rect> stale_;
-    QShortcut* leaveFullScreen_ = nullptr;
-    std::array<int, 4> described_{-1, -1, -1, -1};   // the state the scene's words were written for
+    std::unique_ptr<FormView> view_;   // after the model, which it refers to
+    std::vector<QShortcut*> leaveFullScreen_;
+    QSize wanted_;   // the client size asked for before the first show
     int chosenScale_ = 1;
-    int scale_ = 1;
     bool fittedToScreen_ = false;
+    bool frameKnown_ = false;
 };
 
 }  // namespace tarnivel

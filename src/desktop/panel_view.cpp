@@ -7,6 +7,7 @@
 
 #include "desktop/element_placement.h"
 #include "desktop/palette_colors.h"
+#include "presentation/controls.h"
 
 namespace tarnivel {
 namespace {
@@ -135,7 +136,8 @@ PanelButton::PanelButton(const Panel& panel, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setFont(CaptionFont(1));
-    setText(QString::fromStdString(panel.Caption()));
+    const std::string_view caption = Caption(panel);
+    setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     setCheckable(true);
     setChecked(look_.bevel == Bevel::Lowered);
     resize(panel.Width(), panel.Height());

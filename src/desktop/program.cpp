@@ -20,10 +20,7 @@
 #endif
 
 #include "presentation/catalogue.h"
-
-#ifndef TARNIVEL_VERSION
-#define TARNIVEL_VERSION "0"
-#endif
+#include "tarnivel_version.h"
 
 namespace tarnivel {
 namespace {

@@ -9,6 +9,7 @@
 #include <QStyleOptionSlider>
 
 #include "desktop/element_placement.h"
+#include "presentation/actions.h"
 
 namespace tarnivel {
 namespace {
@@ -136,20 +137,31 @@ void ScrollBarView::CancelPress() {
     QScrollBar::mouseReleaseEvent(&release);
 }
 
-// QScrollBar turns the horizontal arrow keys around (its inverted controls make Page Down
-// go up a vertical bar, and Left and Right follow them), so the keys are mapped here.
+// The keys' steps are the presentation's, for the desktop (the Windows scroll bar the
+// slider stands for); QScrollBar would turn the horizontal arrow keys around (its
+// inverted controls make Page Down go up a vertical bar, and Left and Right follow them).
 void ScrollBarView::keyPressEvent(QKeyEvent* event) {
-    SliderAction action = SliderNoAction;
+    Key key = Key::None;
     switch (event->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down: action = SliderSingleStepAdd; break;
-        case Qt::Key_Left:
-        case Qt::Key_Up: action = SliderSingleStepSub; break;
-        case Qt::Key_PageDown: action = SliderPageStepAdd; break;
-        case Qt::Key_PageUp: action = SliderPageStepSub; break;
-        case Qt::Key_Home: action = SliderToMinimum; break;
-        case Qt::Key_End: action = SliderToMaximum; break;
-        default: QScrollBar::keyPressEvent(event); return;
+        case Qt::Key_Right: key = Key::Right; break;
+        case Qt::Key_Down: key = Key::Down; break;
+        case Qt::Key_Left: key = Key::Left; break;
+        case Qt::Key_Up: key = Key::Up; break;
+        case Qt::Key_PageDown: key = Key::PageDown; break;
+        case Qt::Key_PageUp: key = Key::PageUp; break;
+        case Qt::Key_Home: key = Key::Home; break;
+        case Qt::Key_End: key = Key::End; break;
+        default: break;
+    }
+    const Command command = CommandForKey(Platform::Desktop, KeyScope::Slider, key, kNoModifier);
+    SliderAction action = SliderNoAction;
+    if (command.action == Action::StepLevel) {
+        action = command.value > 0 ? SliderSingleStepAdd : SliderSingleStepSub;
+    } else if (command.action == Action::SetLevel) {
+        action = command.value <= minimum() ? SliderToMinimum : SliderToMaximum;
+    } else {
+        QScrollBar::keyPressEvent(event);
+        return;
     }
     triggerAction(action);
     event->accept();

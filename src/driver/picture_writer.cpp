@@ -6,9 +6,10 @@
 
 #include <algorithm>
 
-#include "desktop/main_window.h"
+#include "desktop/form_view.h"
 #include "driver/gif_encoder.h"
 #include "driver/replacing_file.h"
+#include "presentation/controls.h"
 #include "scene/colors.h"
 #include "scene/scene.h"
 #include "scene/pictures/raster.h"
@@ -68,7 +69,7 @@ struct Offscreen {
     char name[16] = "tarnivel-script";
     char* argv[2] = {name, nullptr};
     std::unique_ptr<QApplication> app;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<FormView> view;
 
     explicit Offscreen(TForm1& model) {
         // Headless, unscaled: the picture does not depend on the screen it runs on.
@@ -77,7 +78,7 @@ struct Offscreen {
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
         qInstallMessageHandler(KeepSeriousMessages);
         app = std::make_unique<QApplication>(argc, argv);
-        window = std::make_unique<MainWindow>(model);
+        view = std::make_unique<FormView>(model);
     }
 };
 
@@ -86,7 +87,7 @@ WindowPictures::~WindowPictures() = default;
 
 QImage WindowPictures::ClientImage(TForm1& form) {
     if (!view_) view_ = std::make_unique<Offscreen>(form);
-    return view_->window->ClientImage();
+    return view_->view->ClientImage();
 }
 
 std::string WindowPictures::WritePng(TForm1& form, const std::string& path, int scale) {
@@ -126,9 +127,9 @@ std::vector<std::uint32_t> SceneColors() {
         }
         const Scene scene;
         for (const Element* e : scene.Elements()) {
-            if (e->Kind() != ElementKind::Panel) continue;
-            const auto& panel = static_cast<const Panel&>(*e);
-            if (panel.Caption().empty() && !scene.HoldsControls(panel)) all.push_back(ColorRgb(panel.Color()));
+            if (e->Kind() == ElementKind::Panel && !IsControl(scene, *e)) {
+                all.push_back(ColorRgb(static_cast<const Panel&>(*e).Color()));
+            }
         }
         std::sort(all.begin(), all.end());
         all.erase(std::unique(all.begin(), all.end()), all.end());

@@ -1,6 +1,6 @@
 // The driver's pictures, `png` and `gif`: the client area of the window as the window
-// shows it, drawn by the same view on Qt's offscreen platform, 865 x 441 pixels whatever
-// the screen, enlarged by the script's scale with every pixel an exact block. Qt is
+// shows it, drawn by the window's own form view on Qt's offscreen platform, the form's
+// size whatever the screen, enlarged by the script's scale with every pixel an exact block. Qt is
 // started on the first picture only, so scripts without pictures never touch it.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "driver/picture_output.h"
+#include "script/picture_output.h"
 
 class QImage;
 

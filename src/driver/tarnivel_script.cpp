@@ -6,7 +6,8 @@
 #include <string_view>
 
 #include "driver/picture_writer.h"
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
+#include "tarnivel_version.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "random_session.h"
+#include "model/random_session.h"
 #include "web/page.h"
 
 extern "C" {

@@ -1,15 +1,14 @@
 // The web page of Tarnivel: a translator between the browser and the core. It builds real
-// HTML controls over the scene canvas from the stored layout, turns every click, key and
+// HTML controls over the scene canvas as the core lists them, turns every click, key and
 // timer tick into one call of the core (which runs it through the model's dispatcher),
-// paints the stale rectangles the core composed, mirrors the controls from the state
-// block, scales the form to the viewport, shows toolkit errors in a modal dialog, and
-// offers window.tarnivel for automation.
+// paints the stale rectangles the core composed, mirrors the controls and the scene's
+// description as the core gives them, scales the form by the core's fit, shows toolkit
+// errors in a modal dialog, and offers window.tarnivel for automation. What a control
+// is, what it says, what a key means and which scale fits are the core's answers
+// (its presentation floor); the page only maps them to HTML.
 "use strict";
 
 (function () {
-  const W = 865;
-  const H = 441;
-
   const canvas = document.getElementById("scene");
   const context = canvas.getContext("2d", { alpha: false });
   const form = document.getElementById("form");
@@ -18,12 +17,16 @@
   const dialogMessage = document.getElementById("error-message");
   const fullScreenButton = document.getElementById("fullscreen");
 
+  // The form's size until the core says it (the canvas is made at that size).
+  let W = canvas.width;
+  let H = canvas.height;
+
   let core = null;        // the WebAssembly module
   let frame = null;       // ImageData over the core's RGBA frame
   let framePointer = 0;
-  const controls = new Map();   // element name -> {kind, node, ...}
-  const colors = new Map();     // colour name -> CSS colour
-  const errors = [];            // toolkit errors waiting for the dialog
+  let Action = {};        // action name -> the core's number
+  const controls = [];    // in the core's order: {kind, node, ...}
+  const errors = [];      // toolkit errors waiting for the dialog
   let description = "";
 
   // How long the ticks took (handler, compose, canvas update), in ms; see tickTimes().
@@ -58,63 +61,32 @@
 
   // ---- the controls
 
-  function readState() {
-    const elements = new Map();
-    const timers = new Map();
-    for (const line of core.UTF8ToString(core._tarnivel_state()).split("\n")) {
-      if (!line) continue;
-      const words = line.split(" ");
-      if (words[0] === "Timer1" || words[0] === "Timer2") {
-        timers.set(words[0], words[1] === "on");
-      } else if (words.length >= 4) {
-        elements.set(words[0], {
-          left: Number(words[1]),
-          top: Number(words[2]),
-          shown: words[3] === "shown",
-          rest: words.slice(4).join(" "),
-        });
-      }
-    }
-    return { elements, timers };
-  }
-
-  function place(node, state) {
-    node.style.left = state.left + "px";
-    node.style.top = state.top + "px";
-    node.hidden = !state.shown;
+  function fromCore(pointer) {
+    return JSON.parse(core.UTF8ToString(pointer));
   }
 
   function mirror() {
-    const { elements, timers } = readState();
-    let effect = "";
-    for (const [name, control] of controls) {
-      const state = elements.get(name);
-      if (!state) continue;
-      place(control.node, state);
+    const looks = fromCore(core._tarnivel_looks());
+    looks.controls.forEach((look, i) => {
+      const control = controls[i];
+      if (!control) return;
+      const node = control.node;
+      node.style.left = look.left + "px";
+      node.style.top = look.top + "px";
+      node.hidden = !look.shown;
       if (control.kind === "button") {
-        const [color, bevel] = state.rest.split(" ");
-        control.node.style.backgroundColor = colors.get(color) || "";
-        control.node.dataset.bevel = bevel;
-        control.node.setAttribute("aria-pressed", bevel === "lowered" ? "true" : "false");
-        if (bevel === "lowered") effect = control.caption;
+        node.style.backgroundColor = look.color;
+        node.dataset.bevel = look.bevel;
+        node.setAttribute("aria-pressed", look.pressed ? "true" : "false");
       } else if (control.kind === "label") {
-        if (control.node.textContent !== state.rest) control.node.textContent = state.rest;
+        if (node.textContent !== look.caption) node.textContent = look.caption;
       } else if (control.kind === "slider") {
-        const value = String(Number(state.rest));
-        if (control.node.value !== value) control.node.value = value;
+        const value = String(look.value);
+        if (node.value !== value) node.value = value;
+        node.setAttribute("aria-valuetext", look.valueText);
       }
-    }
-    // The level as the label on show says it.
-    let level = "";
-    for (const control of controls.values()) {
-      if (control.kind !== "slider" || control.node.hidden) continue;
-      const label = controls.get(control.label);
-      if (!label) continue;
-      level = label.node.textContent;
-      control.node.setAttribute("aria-valuetext", level.split(":").slice(1).join(":").trim());
-    }
-    const running = timers.get("Timer1") || timers.get("Timer2");
-    describe(["PN přechod", effect, level, running ? "animace běží" : "animace stojí"].filter(Boolean).join(", "));
+    });
+    describe(looks.description);
   }
 
   function describe(text) {
@@ -124,85 +96,83 @@
   }
 
   function build() {
-    const parents = new Map([["Panel6", form]]);
-    for (const line of core.UTF8ToString(core._tarnivel_layout()).split("\n")) {
-      if (!line) continue;
-      const [kind, name, parent, left, top, width, height, ...extra] = line.split("\t");
-      if (kind === "color") {
-        colors.set(name, parent);
-        continue;
-      }
+    const layout = fromCore(core._tarnivel_controls());
+    W = layout.width;
+    H = layout.height;
+    for (const node of [form, canvas]) {
+      node.style.width = W + "px";
+      node.style.height = H + "px";
+    }
+    if (canvas.width !== W) canvas.width = W;
+    if (canvas.height !== H) canvas.height = H;
+    for (const c of layout.controls) {
       let node;
-      const control = { kind };
-      if (kind === "panel") {
+      const control = { kind: c.kind };
+      if (c.kind === "panel") {
         node = document.createElement("div");
         node.className = "panel";
-        node.style.setProperty("--bevel", extra[0] + "px");
-        parents.set(name, node);
-      } else if (kind === "button") {
+        node.style.setProperty("--bevel", c.bevel + "px");
+      } else if (c.kind === "button") {
         node = document.createElement("button");
         node.type = "button";
         node.className = "effect";
-        node.style.setProperty("--bevel", extra[0] + "px");
-        node.textContent = extra[1];
-        control.caption = extra[1];
-        const which = Number(name.replace(/\D/g, ""));
+        node.style.setProperty("--bevel", c.bevel + "px");
+        node.textContent = c.caption;
         node.addEventListener("click", (event) => {
           // The second press of a double click is not a second click.
           if (event.detail > 1) return;
-          dispatch(() => core._tarnivel_click(which));
+          dispatch(() => core._tarnivel_act(Action["choose-effect"], c.effect));
         });
-      } else if (kind === "label") {
+      } else if (c.kind === "label") {
         node = document.createElement("label");
         node.className = "caption";
-        node.style.backgroundColor = colors.get(extra[0]) || "";
-      } else if (kind === "slider") {
+        node.style.backgroundColor = c.color;
+      } else if (c.kind === "slider") {
         node = document.createElement("input");
         node.type = "range";
-        node.min = "0";
-        node.max = "2";
+        node.min = String(c.min);
+        node.max = String(c.max);
         node.step = "1";
-        node.value = "0";
-        control.label = extra[0];
-        const which = Number(name.replace(/\D/g, ""));
-        node.addEventListener("input", () => dispatch(() => core._tarnivel_slide(which, Number(node.value))));
-        node.addEventListener("keydown", (event) => slideKey(event, node, which));
+        node.value = String(c.min);
+        node.setAttribute("aria-label", c.name);
+        node.addEventListener("input", () => dispatch(() => core._tarnivel_act(Action["set-level"], Number(node.value))));
       } else {
         continue;
       }
-      node.id = name;
-      node.style.width = width + "px";
-      node.style.height = height + "px";
-      node.style.left = left + "px";
-      node.style.top = top + "px";
+      node.id = c.id;
+      node.style.width = c.width + "px";
+      node.style.height = c.height + "px";
+      node.style.left = c.left + "px";
+      node.style.top = c.top + "px";
       control.node = node;
-      controls.set(name, control);
-      (parents.get(parent) || form).appendChild(node);
+      controls.push(control);
+      (c.parent >= 0 && controls[c.parent] ? controls[c.parent].node : form).appendChild(node);
     }
-    for (const control of controls.values()) {
-      if (control.kind === "slider") {
-        const label = controls.get(control.label);
-        if (label) label.node.htmlFor = control.node.id;
-      }
-    }
-    if (colors.has("clWindowText")) form.style.color = colors.get("clWindowText");
-    document.documentElement.style.setProperty("--button-face", colors.get("clBtnFace") || "");
+    layout.controls.forEach((c, i) => {
+      if (c.kind === "slider" && controls[c.label]) controls[c.label].node.htmlFor = controls[i].node.id;
+    });
+    form.style.color = layout.text;
+    document.documentElement.style.setProperty("--button-face", layout.buttonFace);
   }
 
-  // Right and Up go up one step, Left and Down down, Page Up and Page Down one step,
-  // Home and End to 0 and 2; the position reached is one change, as a drag's is.
-  function slideKey(event, node, which) {
-    if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const now = Number(node.value);
-    const target = {
-      ArrowRight: now + 1, ArrowUp: now + 1, PageUp: now + 1,
-      ArrowLeft: now - 1, ArrowDown: now - 1, PageDown: now - 1,
-      Home: 0, End: 2,
-    }[event.key];
-    if (target === undefined) return;
+  // A key means what the core says it means on the page; keys it gives no meaning are
+  // the browser's. A slider's step goes to the core at once, so the position reached is
+  // one change, as a drag's is.
+  function onKey(event) {
+    if (!core || dialog.open) return;
+    const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
+    const action = withText(event.key, (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
+    if (action === Action.none) return;
+    const value = core._tarnivel_key_value();
     event.preventDefault();
-    const position = Math.min(2, Math.max(0, target));
-    if (position !== now) dispatch(() => core._tarnivel_slide(which, position));
+    if (action === Action["toggle-full-screen"]) {
+      toggleFullScreen();
+    } else if (action === Action["leave-full-screen"]) {
+      if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    } else {
+      dispatch(() => core._tarnivel_act(action, value));
+    }
   }
 
   // ---- events
@@ -228,19 +198,21 @@
     showErrors();
   });
 
-  // ---- presentation: the largest whole-number scale that fits, centred, crisp
+  // ---- presentation: the core's largest whole scale in device pixels, centred, crisp
 
   function fit() {
+    if (!core) return;
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
     const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(1, Math.floor(Math.min(viewWidth / W, viewHeight / H)));
-    // Whole device pixels per scene pixel, so that every scene pixel is an even block.
-    const devicePixels = Math.max(1, Math.floor(scale * ratio + 1e-6));
+    const deviceWidth = Math.floor(viewWidth * ratio + 1e-6);
+    const deviceHeight = Math.floor(viewHeight * ratio + 1e-6);
+    // Below 1 the form stays at one device pixel per pixel, scrolled.
+    const devicePixels = Math.max(1, core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0));
     const s = devicePixels / ratio;
-    // Whole CSS pixels: the browser places a scaled layer on them.
-    const left = Math.floor(Math.max(0, (viewWidth - W * s) / 2));
-    const top = Math.floor(Math.max(0, (viewHeight - H * s) / 2));
+    // Centred on whole device pixels, so that every scene pixel is an even block.
+    const left = Math.max(0, Math.floor((deviceWidth - W * devicePixels) / 2)) / ratio;
+    const top = Math.max(0, Math.floor((deviceHeight - H * devicePixels) / 2)) / ratio;
     form.style.transform = "scale(" + s + ")";
     form.style.left = left + "px";
     form.style.top = top + "px";
@@ -263,12 +235,7 @@
     fit();
   });
   fullScreenButton.addEventListener("click", toggleFullScreen);
-  document.addEventListener("keydown", (event) => {
-    if (event.key !== "f" && event.key !== "F") return;
-    if (event.altKey || event.ctrlKey || event.metaKey || dialog.open) return;
-    event.preventDefault();
-    toggleFullScreen();
-  });
+  document.addEventListener("keydown", onKey);
 
   // ---- automation
 
@@ -329,7 +296,6 @@
     if (!dialog.open) dialog.showModal();
   }
 
-  fit();
   // The core is unpacked and compiled by the page's first script (see assemble.mjs).
   if (!tarnivelCore) {
     fail("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream " +
@@ -350,7 +316,10 @@
     core = module;
     framePointer = core._tarnivel_start();
     performance.mark("tarnivel-composed");
+    const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
+    Action = Object.fromEntries(names.map((name, i) => [name, i]));
     build();
+    fit();
     context.putImageData(frameView(), 0, 0);
     mirror();
     performance.mark("tarnivel-first-frame");
@@ -359,7 +328,7 @@
       tarnivel.brokenInvariant = () => core.UTF8ToString(core._tarnivel_broken_invariant());
     }
     // At start the slider on show has the keyboard focus, as in the window.
-    for (const control of controls.values()) {
+    for (const control of controls) {
       if (control.kind === "slider" && !control.node.hidden) {
         control.node.focus({ preventScroll: true });
         break;

@@ -1,22 +1,32 @@
 // The C API of the web page. The page owns one model on a WebTimerService, composes its
 // frame with the core's Compositor and keeps an RGBA copy of it that the page's canvas
-// reads in place. Every event (a click, a slider move, a tick) runs through the model's
-// Dispatcher; afterwards only the stale rectangles are composed and handed to the page.
+// reads in place. Every user action and every tick runs through the model's Dispatcher;
+// afterwards only the stale rectangles are composed and handed to the page.
+//
+// What the page shows over the canvas comes from the presentation floor, through here:
+// the controls and their places (tarnivel_controls), their captions, pressed states,
+// values and the scene's description after each event (tarnivel_looks), what a key
+// means (tarnivel_key), which scale fits (tarnivel_fit). The page decides none of it.
 //
 // Strings cross as UTF-8: the page reads a returned pointer with UTF8ToString, and
 // passes text in as a pointer and a byte length.
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "driver/script_runner.h"
 #include "model/dispatcher.h"
+#include "presentation/actions.h"
+#include "presentation/controls.h"
+#include "presentation/description.h"
+#include "presentation/fit.h"
 #include "scene/compositor.h"
+#include "script/script_runner.h"
 #include "web/page.h"
 #include "web/web_timer_service.h"
 
@@ -26,26 +36,64 @@ EM_JS(void, tarnivel_js_report_error, (const char* message), { Module["reportErr
 namespace tarnivel {
 namespace {
 
-// Each slider is named by the label beside it.
-constexpr std::pair<std::string_view, std::string_view> kSliderLabels[] = {
-    {"ScrollBar1", "Label1"},
-    {"ScrollBar2", "Label2"},
-};
-
-constexpr TColor kColors[] = {TColor::clBtnFace, TColor::clSilver, TColor::clSkyBlue, TColor::clWhite,
-                              TColor::clWindowText};
-
-bool IsControl(const Scene& scene, const Element& e) {
-    switch (e.Kind()) {
-        case ElementKind::Picture: return false;
-        case ElementKind::Label:
-        case ElementKind::Slider: return true;
-        case ElementKind::Panel: {
-            const auto& panel = static_cast<const Panel&>(e);
-            return !panel.Caption().empty() || scene.HoldsControls(panel);
+// A piece of JSON: a string with its quotes, backslashes and control bytes escaped.
+void Quote(std::ostream& out, std::string_view text) {
+    out << '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out << '\\' << c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out << escaped;
+        } else {
+            out << c;
         }
     }
-    return false;
+    out << '"';
+}
+
+std::string CssColor(TColor color) {
+    char rgb[8];
+    std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(ColorRgb(color)));
+    return rgb;
+}
+
+std::string_view KindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Panel: return "panel";
+        case ControlKind::EffectButton: return "button";
+        case ControlKind::Label: return "label";
+        case ControlKind::Slider: return "slider";
+    }
+    return "";
+}
+
+std::string_view BevelWord(Bevel bevel) {
+    switch (bevel) {
+        case Bevel::None: return "none";
+        case Bevel::Lowered: return "lowered";
+        case Bevel::Raised: return "raised";
+    }
+    return "";
+}
+
+// The browser's names of the keys (KeyboardEvent.key) that mean something.
+Key KeyNamed(std::string_view name) {
+    struct Named {
+        std::string_view name;
+        Key key;
+    };
+    static constexpr Named kKeys[] = {
+        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up}, {"ArrowDown", Key::Down},
+        {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}, {"Home", Key::Home}, {"End", Key::End},
+        {"Escape", Key::Escape}, {"F11", Key::F11}, {"c", Key::C}, {"C", Key::C}, {"e", Key::E},
+        {"E", Key::E}, {"f", Key::F}, {"F", Key::F}, {"q", Key::Q}, {"Q", Key::Q},
+    };
+    for (const Named& named : kKeys) {
+        if (named.name == name) return named.key;
+    }
+    return Key::None;
 }
 
 class Page {
@@ -54,6 +102,7 @@ public:
         : form_(timers_),
           compositor_(form_.scene),
           dispatcher_([](const std::string& message) { tarnivel_js_report_error(message.c_str()); }),
+          controls_(FormControls(form_.scene)),
           rgba_(static_cast<std::size_t>(kSceneWidth) * kSceneHeight) {
         form_.FormCreate();
         form_.scene.TakeChanges(changes_);  // the page is built from the state as it is now
@@ -73,11 +122,104 @@ public:
     // Runs one event through the dispatcher and composes what it made stale; returns
     // the number of stale rectangles.
     int Dispatch(const std::function<void()>& event) {
-        dispatcher_.Run(event);
+        if (event) dispatcher_.Run(event);
         return Present();
     }
 
+    // The controls the page builds over the canvas, in layout order (a later one lies
+    // over an earlier one), with the form's size and the system colours:
+    //   {"width": 865, "height": 441, "buttonFace": "#c0c0c0", "text": "#000000",
+    //    "sceneName": "...", "controls": [{"id": "Panel1", "kind": "panel",
+    //    "parent": -1, "left": 0, "top": 328, "width": 273, "height": 113, "bevel": 1}, ...]}
+    // A parent is the index of a control, or -1 for the scene. A button has "effect"
+    // (what it chooses) and "caption"; a label its "color"; a slider its "label" (the
+    // index of the label beside it) and "name" (its accessible name).
+    std::string Controls() const {
+        std::ostringstream out;
+        const PixelSize form = FormSize();
+        out << "{\"width\":" << form.width << ",\"height\":" << form.height << ",\"buttonFace\":\""
+            << CssColor(TColor::clBtnFace) << "\",\"text\":\"" << CssColor(TColor::clWindowText)
+            << "\",\"sceneName\":";
+        Quote(out, SceneName());
+        out << ",\"controls\":[";
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            const Control& c = controls_[i];
+            const Element& e = *c.element;
+            out << (i ? "," : "") << "{\"id\":";
+            Quote(out, e.Name());
+            out << ",\"kind\":\"" << KindName(c.kind) << "\",\"parent\":" << IndexOf(e.Parent()) << ",\"left\":"
+                << e.Left() << ",\"top\":" << e.Top() << ",\"width\":" << e.Width() << ",\"height\":" << e.Height();
+            switch (c.kind) {
+                case ControlKind::Panel:
+                    out << ",\"bevel\":" << static_cast<const Panel&>(e).BevelWidth();
+                    break;
+                case ControlKind::EffectButton:
+                    out << ",\"bevel\":" << static_cast<const Panel&>(e).BevelWidth()
+                        << ",\"effect\":" << static_cast<int>(c.effect) << ",\"caption\":";
+                    Quote(out, Caption(e));
+                    break;
+                case ControlKind::Label:
+                    out << ",\"color\":\"" << CssColor(static_cast<const Label&>(e).Color()) << '"';
+                    break;
+                case ControlKind::Slider:
+                    out << ",\"label\":" << IndexOf(c.label) << ",\"name\":";
+                    Quote(out, AccessibleName(c));
+                    out << ",\"min\":" << ScrollBar::Min << ",\"max\":" << ScrollBar::Max;
+                    break;
+            }
+            out << '}';
+        }
+        out << "]}";
+        return out.str();
+    }
+
+    // How each control looks now, in the order of Controls(), and the scene's words:
+    //   {"description": "...", "controls": [{"left": 0, "top": 328, "shown": true}, ...]}
+    // with a button's "color", "bevel" and "pressed", a label's "caption", a slider's
+    // "value" and "valueText".
+    std::string Looks() const {
+        std::ostringstream out;
+        out << "{\"description\":";
+        Quote(out, SceneDescription(form_));
+        out << ",\"controls\":[";
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            const Control& c = controls_[i];
+            const Element& e = *c.element;
+            out << (i ? "," : "") << "{\"left\":" << e.Left() << ",\"top\":" << e.Top()
+                << ",\"shown\":" << (e.Visible() ? "true" : "false");
+            switch (c.kind) {
+                case ControlKind::Panel: break;
+                case ControlKind::EffectButton: {
+                    const auto& button = static_cast<const Panel&>(e);
+                    out << ",\"color\":\"" << CssColor(button.Color()) << "\",\"bevel\":\""
+                        << BevelWord(button.BevelOuter()) << "\",\"pressed\":" << (Pressed(button) ? "true" : "false");
+                    break;
+                }
+                case ControlKind::Label:
+                    out << ",\"caption\":";
+                    Quote(out, Caption(e));
+                    break;
+                case ControlKind::Slider: {
+                    const int position = static_cast<const ScrollBar&>(e).Position();
+                    out << ",\"value\":" << position << ",\"valueText\":";
+                    Quote(out, ValueWords(e, position));
+                    break;
+                }
+            }
+            out << '}';
+        }
+        out << "]}";
+        return out.str();
+    }
+
 private:
+    int IndexOf(const Element* element) const {
+        for (std::size_t i = 0; i < controls_.size(); ++i) {
+            if (controls_[i].element == element) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
     int Present() {
         changes_.clear();
         rects_.clear();
@@ -116,6 +258,7 @@ private:
     TForm1 form_;
     Compositor compositor_;
     Dispatcher dispatcher_;
+    std::vector<Control> controls_;
     std::vector<std::uint32_t> rgba_;
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
@@ -127,50 +270,7 @@ std::unique_ptr<Page> page;
 std::string text;        // the last string handed to the page
 std::string scriptOut;
 std::string scriptErr;
-
-// The controls the page builds over the canvas, one tab-separated line each:
-//   panel   NAME PARENT LEFT TOP WIDTH HEIGHT BEVELWIDTH
-//   button  NAME PARENT LEFT TOP WIDTH HEIGHT BEVELWIDTH CAPTION
-//   label   NAME PARENT LEFT TOP WIDTH HEIGHT COLOR
-//   slider  NAME PARENT LEFT TOP WIDTH HEIGHT LABEL
-// in layout order (a later one lies over an earlier one), then the colours:
-//   color   NAME #RRGGBB
-std::string Layout(const Scene& scene) {
-    std::ostringstream out;
-    for (const Element* e : scene.Elements()) {
-        if (e->Parent() == nullptr || !IsControl(scene, *e)) continue;
-        std::string_view kind;
-        std::string extra;
-        switch (e->Kind()) {
-            case ElementKind::Panel: {
-                const auto& panel = static_cast<const Panel&>(*e);
-                kind = panel.Caption().empty() ? "panel" : "button";
-                extra = std::to_string(panel.BevelWidth());
-                if (!panel.Caption().empty()) extra += '\t' + panel.Caption();
-                break;
-            }
-            case ElementKind::Label:
-                kind = "label";
-                extra = ColorName(static_cast<const Label&>(*e).Color());
-                break;
-            case ElementKind::Slider:
-                kind = "slider";
-                for (const auto& [slider, label] : kSliderLabels) {
-                    if (slider == e->Name()) extra = label;
-                }
-                break;
-            case ElementKind::Picture: break;
-        }
-        out << kind << '\t' << e->Name() << '\t' << e->Parent()->Name() << '\t' << e->Left() << '\t' << e->Top()
-            << '\t' << e->Width() << '\t' << e->Height() << '\t' << extra << '\n';
-    }
-    for (TColor color : kColors) {
-        char rgb[8];
-        std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(ColorRgb(color)));
-        out << "color\t" << ColorName(color) << '\t' << rgb << '\n';
-    }
-    return out.str();
-}
+int keyValue = 0;
 
 Timer* TimerById(int id) { return page ? page->Timers().ById(id) : nullptr; }
 
@@ -185,7 +285,8 @@ using tarnivel::page;
 extern "C" {
 
 // Builds the model on screen, runs FormCreate and composes the first frame; returns the
-// RGBA frame (865 x 441 x 4 bytes), which stays in place for the life of the page.
+// RGBA frame (the form's width x height x 4 bytes), which stays in place for the life of
+// the page.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* tarnivel_start() {
     if (!page) page = std::make_unique<tarnivel::Page>();
     return page->Pixels();
@@ -195,33 +296,64 @@ EMSCRIPTEN_KEEPALIVE const std::uint32_t* tarnivel_start() {
 EMSCRIPTEN_KEEPALIVE const int* tarnivel_rects() { return page->Rects(); }
 
 // Whether the last event changed a control (a button, label or slider): the page then
-// mirrors them from the state block.
+// mirrors them (tarnivel_looks).
 EMSCRIPTEN_KEEPALIVE int tarnivel_controls_changed() { return page->ControlsChanged() ? 1 : 0; }
 
-// A completed click on an effect button: 2 for Panel2, 3 for Panel3. Returns the number
-// of stale rectangles; a click on a hidden button does nothing.
-EMSCRIPTEN_KEEPALIVE int tarnivel_click(int panel) {
-    tarnivel::TForm1& form = page->Form();
-    tarnivel::Panel* button = panel == 2 ? &form.Panel2 : panel == 3 ? &form.Panel3 : nullptr;
-    if (button == nullptr || !button->Showing()) return page->Dispatch([] {});
-    return page->Dispatch([button] { button->Click(); });
+// The controls as JSON, see Page::Controls.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_controls() {
+    tarnivel::text = page->Controls();
+    return tarnivel::text.c_str();
 }
 
-// The user moved a slider (1 for ScrollBar1, 2 for ScrollBar2) to `position`.
-EMSCRIPTEN_KEEPALIVE int tarnivel_slide(int slider, int position) {
-    tarnivel::TForm1& form = page->Form();
-    tarnivel::ScrollBar* bar = slider == 1 ? &form.ScrollBar1 : slider == 2 ? &form.ScrollBar2 : nullptr;
-    if (bar == nullptr || !bar->Showing() || position < tarnivel::ScrollBar::Min ||
-        position > tarnivel::ScrollBar::Max) {
-        return page->Dispatch([] {});
+// How the controls look now and the scene's description, as JSON; see Page::Looks.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_looks() {
+    tarnivel::text = page->Looks();
+    return tarnivel::text.c_str();
+}
+
+// The actions' names, space-separated, in the order of their numbers.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_action_names() {
+    tarnivel::text.clear();
+    for (int i = 0; i < tarnivel::kActionCount; ++i) {
+        if (i) tarnivel::text += ' ';
+        tarnivel::text += tarnivel::ActionName(static_cast<tarnivel::Action>(i));
     }
-    return page->Dispatch([bar, position] { bar->SetPosition(position); });
+    return tarnivel::text.c_str();
+}
+
+// What the key `name` (KeyboardEvent.key) with `modifiers` (1 Shift, 2 Ctrl, 4 Alt,
+// 8 Meta) means on the page, pressed on a slider (`onSlider`) or elsewhere: the action's
+// number, 0 for none; its value is read after with tarnivel_key_value.
+EMSCRIPTEN_KEEPALIVE int tarnivel_key(const char* name, int length, int modifiers, int onSlider) {
+    const tarnivel::Command command = tarnivel::CommandForKey(
+        tarnivel::Platform::Web, onSlider ? tarnivel::KeyScope::Slider : tarnivel::KeyScope::Window,
+        tarnivel::KeyNamed(std::string_view(name, static_cast<std::size_t>(length))),
+        static_cast<unsigned>(modifiers));
+    tarnivel::keyValue = command.value;
+    return static_cast<int>(command.action);
+}
+
+EMSCRIPTEN_KEEPALIVE int tarnivel_key_value() { return tarnivel::keyValue; }
+
+// Carries out the model's part of an action (choose an effect, set or step the level);
+// returns the number of stale rectangles. An action on a control not on show does
+// nothing.
+EMSCRIPTEN_KEEPALIVE int tarnivel_act(int action, int value) {
+    if (action < 0 || action >= tarnivel::kActionCount) return page->Dispatch({});
+    return page->Dispatch(tarnivel::ModelEvent(page->Form(), {static_cast<tarnivel::Action>(action), value}));
+}
+
+// The largest whole number of device pixels per form pixel at which the form, with
+// `aroundWidth` x `aroundHeight` device pixels around it, fits a room of `width` x
+// `height` device pixels; 0 when even 1 does not.
+EMSCRIPTEN_KEEPALIVE int tarnivel_fit(int width, int height, int aroundWidth, int aroundHeight) {
+    return tarnivel::FitScale({width, height}, {aroundWidth, aroundHeight});
 }
 
 // A period of the timer the scheduler knows as `id` came due.
 EMSCRIPTEN_KEEPALIVE int tarnivel_tick(int id) {
     tarnivel::Timer* timer = tarnivel::TimerById(id);
-    if (timer == nullptr) return page->Dispatch([] {});
+    if (timer == nullptr) return page->Dispatch({});
     return page->Dispatch([timer] { timer->Tick(); });
 }
 
@@ -232,11 +364,6 @@ EMSCRIPTEN_KEEPALIVE const char* tarnivel_state() {
     std::ostringstream out;
     tarnivel::PrintState(page->Form(), out);
     tarnivel::text = out.str();
-    return tarnivel::text.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char* tarnivel_layout() {
-    tarnivel::text = tarnivel::Layout(page->Form().scene);
     return tarnivel::text.c_str();
 }
 

@@ -17,6 +17,7 @@
 #include "desktop/program.h"
 #include "desktop/scene_view.h"
 #include "desktop/scroll_bar_view.h"
+#include "tarnivel_version.h"
 
 #include "window_test.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
 #include "model/form.h"
 
 namespace tarnivel {

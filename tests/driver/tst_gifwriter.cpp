@@ -18,7 +18,7 @@
 
 #include "driver/gif_encoder.h"
 #include "driver/picture_writer.h"
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
 #include "model/form.h"
 
 using namespace tarnivel;

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "driver/picture_writer.h"
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
 #include "scene/compositor.h"
 
 using namespace tarnivel;

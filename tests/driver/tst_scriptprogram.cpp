@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tarnivel_version.h"
+
 class TestScriptProgram : public QObject {
     Q_OBJECT
 private slots:

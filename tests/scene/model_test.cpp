@@ -2,6 +2,7 @@
 // the view is told.
 #include <gtest/gtest.h>
 
+#include "scene/one_based.h"
 #include "scene/scene.h"
 #include "scene/timer.h"
 #include "scene/virtual_clock.h"
@@ -212,6 +213,17 @@ TEST(VirtualClock, InjectedFailuresFailTheNextStarts) {
     timer.SetEnabled(true);
     EXPECT_TRUE(clock.Running(timer));
 }
+
+// Where assertions are on (the sanitizer build of the deep checks), an index outside the
+// carrier table stops the program at once instead of touching memory beside it.
+#ifndef NDEBUG
+TEST(OneBasedDeathTest, AnIndexOutsideStopsTheProgram) {
+    OneBased<int, 32> table;
+    table[32] = 1;
+    EXPECT_DEATH(table[0] = 1, "First");
+    EXPECT_DEATH(table[33] = 1, "Last");
+}
+#endif
 
 }  // namespace
 }  // namespace tarnivel

@@ -133,13 +133,13 @@ describe("keyboard", () => {
     await page.keyboard.press("ArrowRight");
     assert.equal(await page.locator("#Label2").textContent(), "napětí: 1,7V");
     assert.equal(await page.locator("label[for=ScrollBar2]").textContent(), "napětí: 1,7V");
-    assert.match(await label(page), /elektroluminiscenční jev, napětí: 1,7V, animace běží/);
+    assert.equal(await label(page), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
     await page.keyboard.press("Shift+Tab");
     await page.keyboard.press("Shift+Tab");
     assert.equal(await focused(), "Panel2");
     await page.keyboard.press(" ");
     assert.equal(await page.locator("#Panel2").getAttribute("aria-pressed"), "true");
-    assert.match(await label(page), /fotovoltaický jev, osvětlení: 0, animace stojí/);
+    assert.equal(await label(page), "Fotovoltaický jev, osvětlení 0, animace stojí.");
     assert.equal(await state(page),
       runDriver("slide ScrollBar1 2\nslide ScrollBar1 0\nclick Panel3\nslide ScrollBar2 1\nclick Panel2\nstate\n").out);
 
@@ -153,20 +153,28 @@ describe("keyboard", () => {
     await context.close();
   });
 
-  test("names the slider by its label and the scene by what it shows", async () => {
+  // The words are the window's own (one text from the core's presentation floor).
+  test("names the slider by its quantity and the scene by what it shows", async () => {
     const { page, context } = await openPage(browser);
     assert.equal(await page.locator("#scene").getAttribute("role"), "img");
-    assert.equal(await label(page), "PN přechod, fotovoltaický jev, osvětlení: 0, animace stojí");
-    await page.getByRole("slider", { name: "osvětlení: 0", exact: true }).focus();
+    assert.equal(await label(page), "Fotovoltaický jev, osvětlení 0, animace stojí.");
+    const light = page.getByRole("slider", { name: "osvětlení", exact: true });
+    assert.equal(await light.getAttribute("aria-valuetext"), "0");
+    await light.focus();
     await page.keyboard.press("End");
     // A jump from 0 to 2 shows the strong-light diagram, but nothing moves.
-    assert.equal(await label(page), "PN přechod, fotovoltaický jev, osvětlení: 2, animace stojí");
+    assert.equal(await label(page), "Fotovoltaický jev, osvětlení 2, animace stojí.");
     await page.keyboard.press("ArrowLeft");
     await page.keyboard.press("ArrowRight");
-    assert.equal(await label(page), "PN přechod, fotovoltaický jev, osvětlení: 2, animace běží");
-    assert.equal(await page.getByRole("slider", { name: "osvětlení: 2", exact: true }).getAttribute("aria-valuetext"), "2");
+    assert.equal(await label(page), "Fotovoltaický jev, osvětlení 2, animace běží.");
+    assert.equal(await light.getAttribute("aria-valuetext"), "2");
     await page.getByRole("button", { name: "elektroluminiscenční jev" }).click();
-    assert.equal(await label(page), "PN přechod, elektroluminiscenční jev, napětí: 0V, animace stojí");
+    assert.equal(await label(page), "Elektroluminiscenční jev, napětí 0 V, animace stojí.");
+    const voltage = page.getByRole("slider", { name: "napětí", exact: true });
+    await voltage.focus();
+    await page.keyboard.press("PageUp");
+    assert.equal(await voltage.getAttribute("aria-valuetext"), "1,7 V");
+    assert.equal(await label(page), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
     await context.close();
   });
 });
@@ -207,27 +215,28 @@ describe("a toolkit error", () => {
 });
 
 describe("presentation", () => {
-  // Viewport, device pixel ratio, whole-number scale expected.
+  // Viewport (CSS pixels), device pixel ratio, and the whole number of device pixels per
+  // form pixel expected: the largest that fits the viewport's device pixels, 1 below.
   const cases = [
     [{ width: 1000, height: 600 }, 1, 1],
     [{ width: 1920, height: 1080 }, 1, 2],
-    [{ width: 1000, height: 600 }, 2, 1],
+    [{ width: 1000, height: 600 }, 2, 2],
     [{ width: 700, height: 400 }, 1, 1],
+    [{ width: 1280, height: 720 }, 1.5, 2],   // a 1920 x 1080 laptop at 150 %
   ];
-  for (const [viewport, ratio, scale] of cases) {
-    test(`${viewport.width} x ${viewport.height} at ${ratio}x: scale ${scale}, centred, every scene pixel an even block`, async () => {
+  for (const [viewport, ratio, block] of cases) {
+    test(`${viewport.width} x ${viewport.height} at ${ratio}x: ${block} device pixels a pixel, centred, every scene pixel an even block`, async () => {
       const { page, context } = await openPage(browser, { viewport, scale: ratio, clock: false });
       const box = await page.locator("#scene").boundingBox();
-      assert.equal(box.width, W * scale);
-      assert.equal(box.height, H * scale);
+      assert.ok(Math.abs(box.width * ratio - W * block) < 0.01, `width ${box.width * ratio} device pixels`);
+      assert.ok(Math.abs(box.height * ratio - H * block) < 0.01, `height ${box.height * ratio} device pixels`);
       const centre = (space, size) => Math.max(0, Math.floor((space - size) / 2));
-      assert.ok(Math.abs(box.x - centre(viewport.width, box.width)) <= 1, `left ${box.x}`);
-      assert.ok(Math.abs(box.y - centre(viewport.height, box.height)) <= 1, `top ${box.y}`);
+      assert.ok(Math.abs(box.x * ratio - centre(viewport.width * ratio, W * block)) <= 1, `left ${box.x}`);
+      assert.ok(Math.abs(box.y * ratio - centre(viewport.height * ratio, H * block)) <= 1, `top ${box.y}`);
       assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("scene")).imageRendering), "pixelated");
 
       // A screenshot of the viewport: each scene pixel of the top-left part (the P, the
-      // band edges) is a block of scale x ratio device pixels of one colour, the canvas's.
-      const block = scale * ratio;
+      // band edges) is a block of `block` device pixels of one colour, the canvas's.
       const shot = (await import("pngjs")).default.PNG.sync.read(await page.screenshot({ scale: "device" }));
       const frame = await canvasPixels(page);
       const left = Math.round(box.x * ratio);

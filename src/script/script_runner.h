@@ -23,7 +23,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/picture_output.h"
+#include "script/picture_output.h"
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/catalogue.h"

@@ -1,4 +1,4 @@
-#include "random_session.h"
+#include "model/random_session.h"
 
 namespace tarnivel {
 namespace {

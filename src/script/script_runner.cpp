@@ -1,4 +1,4 @@
-#include "driver/script_runner.h"
+#include "script/script_runner.h"
 
 #include <algorithm>
 #include <charconv>

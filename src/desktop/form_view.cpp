@@ -1,0 +1,169 @@
+#include "desktop/form_view.h"
+
+#include <QAccessibleWidget>
+
+#include "desktop/label_view.h"
+#include "desktop/palette_colors.h"
+#include "desktop/panel_view.h"
+#include "desktop/scene_view.h"
+#include "desktop/scroll_bar_view.h"
+#include "presentation/description.h"
+
+namespace tarnivel {
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// To assistive technology the scene is an animation with its own name and a description
+// of what it shows.
+QAccessibleInterface* SceneAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(SceneView::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Animation);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FormView::FormView(TForm1& form) : form_(form), compositor_(form.scene) {
+    static const bool accessibleFactoryInstalled = [] {
+        QAccessible::installFactory(SceneAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFactoryInstalled);
+    form_.scene.TakeChanges(changes_);  // the widgets are built from the state as it is now
+    changes_.clear();
+    compositor_.ComposeAll();
+
+    sceneView_ = new SceneView(compositor_.Frame());
+    QPalette palette = sceneView_->palette();
+    palette.setColor(QPalette::Window, ToQColor(StoredForm().color, palette));
+    sceneView_->setPalette(palette);
+    sceneView_->setAccessibleName(FromUtf8(SceneName()));
+    description_ = SceneDescription(form_);
+    sceneView_->setAccessibleDescription(QString::fromStdString(description_));
+    Build();
+}
+
+FormView::~FormView() { delete sceneView_.data(); }
+
+void FormView::Build() {
+    const Scene& scene = form_.scene;
+    std::vector<QWidget*> widgets(scene.Elements().size(), nullptr);
+    mirrors_.assign(scene.Elements().size(), {});
+    widgets[form_.Panel6.Index()] = sceneView_;
+
+    // In layout order, so that a later control lies over an earlier one.
+    for (const Control& control : FormControls(scene)) {
+        QWidget* parent = widgets[control.element->Parent()->Index()];
+        if (parent == nullptr) continue;  // inside a panel the compositor draws
+        const int i = control.element->Index();
+        switch (control.kind) {
+            case ControlKind::Panel: {
+                auto* view = new PanelView(static_cast<Panel&>(*control.element), parent);
+                widgets[i] = view;
+                mirrors_[i] = [view] { view->Mirror(); };
+                scalers_.push_back([view](int scale) { view->SetScale(scale); });
+                break;
+            }
+            case ControlKind::EffectButton: {
+                auto* button = new PanelButton(static_cast<Panel&>(*control.element), parent);
+                QObject::connect(button, &QAbstractButton::clicked, button,
+                                 [this, effect = control.effect] {
+                                     Send({Action::ChooseEffect, static_cast<int>(effect)});
+                                 });
+                buttons_.emplace_back(control.effect, button);
+                widgets[i] = button;
+                mirrors_[i] = [button] { button->Mirror(); };
+                scalers_.push_back([button](int scale) { button->SetScale(scale); });
+                break;
+            }
+            case ControlKind::Label: {
+                auto* view = new LabelView(static_cast<Label&>(*control.element), parent);
+                widgets[i] = view;
+                mirrors_[i] = [view] { view->Mirror(); };
+                scalers_.push_back([view](int scale) { view->SetScale(scale); });
+                break;
+            }
+            case ControlKind::Slider: {
+                auto* view = new ScrollBarView(static_cast<ScrollBar&>(*control.element), parent);
+                view->setAccessibleName(FromUtf8(AccessibleName(control)));
+                QStringList values;
+                for (int position = ScrollBar::Min; position <= ScrollBar::Max; ++position) {
+                    values << FromUtf8(ValueWords(*control.element, position));
+                }
+                view->SetValueTexts(values);
+                // A move the model did not take (nothing to do) is put back at once.
+                QObject::connect(view, &QAbstractSlider::valueChanged, view, [this, view](int position) {
+                    Send({Action::SetLevel, position});
+                    view->Mirror();
+                });
+                sliders_.push_back(view);
+                widgets[i] = view;
+                mirrors_[i] = [view] { view->Mirror(); };
+                scalers_.push_back([view](int scale) { view->SetScale(scale); });
+                break;
+            }
+        }
+    }
+}
+
+void FormView::Send(Command command) {
+    if (onCommand_) onCommand_(command);
+}
+
+void FormView::Mirror() {
+    changes_.clear();
+    form_.scene.TakeChanges(changes_);
+    if (changes_.empty()) return;
+    for (const ElementChange& change : changes_) {
+        if (const auto& mirror = mirrors_[change.element->Index()]) mirror();
+    }
+    std::string description = SceneDescription(form_);
+    if (description != description_) {
+        description_ = std::move(description);
+        sceneView_->setAccessibleDescription(QString::fromStdString(description_));
+    }
+    stale_.clear();
+    StaleRects(changes_, stale_);
+    for (const Rect& area : stale_) {
+        compositor_.Compose(area);
+        sceneView_->Refresh(area);
+    }
+}
+
+void FormView::SetScale(int scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    sceneView_->SetScale(scale_);
+    for (const auto& setScale : scalers_) setScale(scale_);
+}
+
+QImage FormView::ClientImage() {
+    Mirror();
+    QImage image(sceneView_->size(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    sceneView_->render(&image);
+    return image;
+}
+
+PanelButton* FormView::Button(Effect effect) const {
+    for (const auto& [chooses, button] : buttons_) {
+        if (chooses == effect) return button;
+    }
+    return nullptr;
+}
+
+ScrollBarView* FormView::ShownSlider() const {
+    for (ScrollBarView* view : sliders_) {
+        if (!view->isHidden()) return view;
+    }
+    return nullptr;
+}
+
+void FormView::CancelPresses() {
+    for (ScrollBarView* view : sliders_) view->CancelPress();
+    for (const auto& [effect, button] : buttons_) button->CancelPress();
+}
+
+}  // namespace tarnivel

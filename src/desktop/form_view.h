@@ -1,0 +1,82 @@
+// The form as Qt widgets: the compositor's frame in a SceneView (Panel6), and over it a
+// widget for each control of the presentation floor (PanelView, PanelButton, LabelView,
+// ScrollBarView), all at one whole-number scale. It mirrors the model after each event:
+// widgets from their elements, the stale rectangles of the scene recomposed and
+// repainted, the scene's name and description for assistive technology.
+//
+// The window shows it in its scroll area and feeds it the user's input; the driver draws
+// its pictures with it on Qt's offscreen platform. It owns no timer, key or error box:
+// those are the window's.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "desktop/scene_view.h"
+#include "model/form.h"
+#include "presentation/actions.h"
+#include "presentation/controls.h"
+#include "scene/compositor.h"
+
+namespace tarnivel {
+
+class ScrollBarView;
+class PanelButton;
+
+class FormView {
+public:
+    // Builds the widgets from the model as it is now (its change record is drained). The
+    // widgets refer to `form`, which must outlive them.
+    explicit FormView(TForm1& form);
+    ~FormView();
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
+
+    // What the user does on the widgets (a click on an effect button, a slider moved),
+    // handed on; without a handler the widgets' input reaches nothing.
+    void OnCommand(std::function<void(Command)> handler) { onCommand_ = std::move(handler); }
+
+    // The top widget, Panel6, with every control on it. Whoever it is handed to may own
+    // it; the view deletes it at its end if it still exists.
+    SceneView& Widget() const { return *sceneView_; }
+
+    // Brings the widgets and the scene up to date with the model.
+    void Mirror();
+
+    // Screen pixels per layout pixel, for the scene and every control.
+    void SetScale(int scale);
+    int Scale() const { return scale_; }
+
+    // The form as shown now at its scale (one pixel per layout pixel at scale 1),
+    // whatever the screen's own scale.
+    QImage ClientImage();
+
+    PanelButton* Button(Effect effect) const;
+    // The slider view of the effect on show.
+    ScrollBarView* ShownSlider() const;
+    // Forgets presses whose release will never come (a modal box opened meanwhile).
+    void CancelPresses();
+
+private:
+    void Build();
+    void Send(Command command);
+
+    TForm1& form_;
+    Compositor compositor_;
+    QPointer<SceneView> sceneView_;
+    std::function<void(Command)> onCommand_;
+    std::vector<std::function<void()>> mirrors_;   // by element index; empty if composed
+    std::vector<std::function<void(int)>> scalers_;
+    std::vector<std::pair<Effect, PanelButton*>> buttons_;
+    std::vector<ScrollBarView*> sliders_;
+    std::vector<ElementChange> changes_;
+    std::vector<Rect> stale_;
+    std::string description_;
+    int scale_ = 1;
+};
+
+}  // namespace tarnivel

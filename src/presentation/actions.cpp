@@ -1,0 +1,118 @@
+#include "presentation/actions.h"
+
+#include <algorithm>
+
+#include "presentation/controls.h"
+
+namespace tarnivel {
+namespace {
+
+constexpr std::string_view kActionNames[kActionCount] = {
+    "none", "choose-effect", "set-level", "step-level", "toggle-full-screen", "leave-full-screen",
+    "copy-picture", "quit",
+};
+
+constexpr Command Choose(Effect effect) { return {Action::ChooseEffect, static_cast<int>(effect)}; }
+constexpr Command Step(int by) { return {Action::StepLevel, by}; }
+constexpr Command Set(int position) { return {Action::SetLevel, position}; }
+constexpr Command Do(Action action) { return {action, 0}; }
+
+using enum KeyScope;
+
+// The desktop's slider is the Windows scroll bar: Down and Page Down go right (up).
+constexpr KeyBinding kDesktop[] = {
+    {Window, Key::F, kAlt, Choose(Effect::Photovoltaic)},
+    {Window, Key::E, kAlt, Choose(Effect::Electroluminescence)},
+    {Window, Key::C, kCtrl, Do(Action::CopyPicture)},
+    {Window, Key::Q, kCtrl, Do(Action::Quit)},
+    {Window, Key::F11, kNoModifier, Do(Action::ToggleFullScreen)},
+    {Window, Key::Escape, kNoModifier, Do(Action::LeaveFullScreen)},
+    {Slider, Key::Right, kAnyModifiers, Step(+1)},
+    {Slider, Key::Down, kAnyModifiers, Step(+1)},
+    {Slider, Key::PageDown, kAnyModifiers, Step(+1)},
+    {Slider, Key::Left, kAnyModifiers, Step(-1)},
+    {Slider, Key::Up, kAnyModifiers, Step(-1)},
+    {Slider, Key::PageUp, kAnyModifiers, Step(-1)},
+    {Slider, Key::Home, kAnyModifiers, Set(ScrollBar::Min)},
+    {Slider, Key::End, kAnyModifiers, Set(ScrollBar::Max)},
+};
+
+// The web's range input: Up and Page Up go up. Alt+F and Alt+E belong to the browser.
+constexpr KeyBinding kWeb[] = {
+    {Window, Key::F, kNoModifier, Do(Action::ToggleFullScreen)},
+    {Slider, Key::Right, kNoModifier, Step(+1)},
+    {Slider, Key::Up, kNoModifier, Step(+1)},
+    {Slider, Key::PageUp, kNoModifier, Step(+1)},
+    {Slider, Key::Left, kNoModifier, Step(-1)},
+    {Slider, Key::Down, kNoModifier, Step(-1)},
+    {Slider, Key::PageDown, kNoModifier, Step(-1)},
+    {Slider, Key::Home, kNoModifier, Set(ScrollBar::Min)},
+    {Slider, Key::End, kNoModifier, Set(ScrollBar::Max)},
+};
+
+bool ModifiersMatch(unsigned wanted, unsigned held) {
+    if (wanted == kAnyModifiers) return true;
+    if ((wanted & kShift) == 0) held &= ~kShift;
+    return wanted == held;
+}
+
+}  // namespace
+
+std::string_view ActionName(Action action) {
+    const int i = static_cast<int>(action);
+    return i >= 0 && i < kActionCount ? kActionNames[i] : std::string_view();
+}
+
+std::span<const KeyBinding> KeyBindings(Platform platform) {
+    switch (platform) {
+        case Platform::Desktop:
+        case Platform::Windows: return kDesktop;
+        case Platform::Web: return kWeb;
+    }
+    return {};
+}
+
+Command CommandForKey(Platform platform, KeyScope scope, Key key, unsigned modifiers) {
+    const auto find = [&](KeyScope where) -> Command {
+        for (const KeyBinding& binding : KeyBindings(platform)) {
+            if (binding.scope == where && binding.key == key && ModifiersMatch(binding.modifiers, modifiers)) {
+                return binding.command;
+            }
+        }
+        return {};
+    };
+    const Command own = find(scope);
+    return own.action == Action::None && scope != KeyScope::Window ? find(KeyScope::Window) : own;
+}
+
+std::function<void()> ModelEvent(TForm1& form, Command command) {
+    switch (command.action) {
+        case Action::ChooseEffect: {
+            if (command.value != static_cast<int>(Effect::Photovoltaic) &&
+                command.value != static_cast<int>(Effect::Electroluminescence)) {
+                return {};
+            }
+            Panel& button = EffectButton(form, static_cast<Effect>(command.value));
+            if (!button.Showing()) return {};
+            return [&button] { button.Click(); };
+        }
+        case Action::SetLevel:
+        case Action::StepLevel: {
+            ScrollBar& slider = ShownSlider(form);
+            if (!slider.Showing()) return {};
+            const int target = command.action == Action::SetLevel ? command.value : slider.Position() + command.value;
+            if (command.action == Action::SetLevel && (target < ScrollBar::Min || target > ScrollBar::Max)) return {};
+            const int position = std::clamp(target, ScrollBar::Min, ScrollBar::Max);
+            if (position == slider.Position()) return {};
+            return [&slider, position] { slider.SetPosition(position); };
+        }
+        case Action::None:
+        case Action::ToggleFullScreen:
+        case Action::LeaveFullScreen:
+        case Action::CopyPicture:
+        case Action::Quit: break;
+    }
+    return {};
+}
+
+}  // namespace tarnivel

@@ -1,0 +1,23 @@
+// The form's size and the fit rule. The form is drawn at a whole scale k (every layout
+// pixel a k x k block of device pixels), so that its pixels stay square and even. The
+// fit is the largest k at which k times the form, plus what the front end puts around it
+// (a window frame, page margins, a toolbar), fits the room it has, all counted in device
+// pixels. It may be 0, when even scale 1 does not fit: what then happens is the front
+// end's own rule (the window shows scroll bars, the page its own way).
+#pragma once
+
+namespace tarnivel {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// The form's client area in layout pixels: 865 x 441.
+PixelSize FormSize();
+
+// The largest whole k >= 0 with k * FormSize() + around within room, in device pixels.
+int FitScale(PixelSize room, PixelSize around = {});
+
+}  // namespace tarnivel

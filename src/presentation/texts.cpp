@@ -1,0 +1,28 @@
+#include "presentation/texts.h"
+
+#include <vector>
+
+namespace tarnivel {
+
+std::string_view Words(std::string_view source) { return source; }
+
+std::string Sentence(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    const std::string_view translated = Words(pattern);
+    const std::vector<std::string_view> filling(parts);
+    std::string out;
+    out.reserve(translated.size() + 32);
+    for (std::size_t i = 0; i < translated.size(); ++i) {
+        const char c = translated[i];
+        const std::size_t close = c == '{' ? translated.find('}', i) : std::string_view::npos;
+        if (close != std::string_view::npos && close == i + 2 && translated[i + 1] >= '1' && translated[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(translated[i + 1] - '1');
+            if (n < filling.size()) out += filling[n];
+            i = close;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace tarnivel

@@ -1,0 +1,49 @@
+// The window under a real window manager (openbox on Xvfb): on a 1366 x 768 screen at
+// Qt's scale factor 2 the form (865 x 441 at 2 device pixels each) does not fit, and the
+// window, frame and title bar included, must still lie wholly on the screen with its
+// scroll bars in sight. The frame is known only after the window manager has framed the
+// window, so this is what the window's fit corrects once it is.
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
+#include <QtTest>
+
+#include "window_test.h"
+
+using namespace tarnivel;
+
+class TestWindowFrame : public tarnivel::testing::WindowTest {
+    Q_OBJECT
+private slots:
+    void init() { BuildWindow(); }
+    void cleanup() { DropWindow(); }
+    void wholeFrameOnASmallScreen();
+};
+
+void TestWindowFrame::wholeFrameOnASmallScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QCOMPARE(screen->devicePixelRatio(), 2.0);
+    QCOMPARE(screen->geometry().size() * 2, QSize(1366, 768));
+    window_->SetStartScale(1);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // openbox frames the window: a title bar above it at least.
+    QTRY_VERIFY_WITH_TIMEOUT(window_->windowHandle()->frameMargins().top() > 0, 10000);
+    const QRect room = screen->availableGeometry();
+    QTRY_VERIFY2(room.contains(window_->frameGeometry()),
+                 qPrintable(QDebug::toString(window_->frameGeometry()) + " on " + QDebug::toString(room)));
+    // It does not give away more room than the frame takes.
+    const QRect frame = window_->frameGeometry();
+    QVERIFY2(frame.width() == room.width() && frame.height() == room.height(),
+             qPrintable(QDebug::toString(frame) + " in " + QDebug::toString(room)));
+    // Both scroll bars are there, and on the screen.
+    for (QScrollBar* bar : {window_->horizontalScrollBar(), window_->verticalScrollBar()}) {
+        QVERIFY(bar->isVisible());
+        const QRect onScreen(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        QVERIFY2(room.contains(onScreen), qPrintable(QDebug::toString(onScreen)));
+    }
+    QCOMPARE(window_->Scale(), 1);
+}
+
+QTEST_MAIN(TestWindowFrame)
+#include "tst_windowframe.moc"

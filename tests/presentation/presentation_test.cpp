@@ -1,0 +1,281 @@
+// The presentation floor: what every front end shows and what input means, checked once
+// here for all of them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "model/dispatcher.h"
+#include "presentation/actions.h"
+#include "presentation/controls.h"
+#include "presentation/description.h"
+#include "presentation/fit.h"
+#include "presentation/texts.h"
+#include "support/program.h"
+
+namespace tarnivel {
+namespace {
+
+using testing::Program;
+
+// The controls the front ends build, in layout order, and nothing else: every picture and
+// the panels holding only pictures are the compositor's.
+TEST(Controls, AreTheControlPanelAndWhatLiesOnIt) {
+    Program p;
+    struct Expected {
+        const char* name;
+        ControlKind kind;
+        const char* label;   // a slider's label
+    };
+    const Expected expected[] = {
+        {"Panel1", ControlKind::Panel, nullptr},          {"Label2", ControlKind::Label, nullptr},
+        {"Label1", ControlKind::Label, nullptr},          {"Panel2", ControlKind::EffectButton, nullptr},
+        {"Panel3", ControlKind::EffectButton, nullptr},   {"ScrollBar2", ControlKind::Slider, "Label2"},
+        {"ScrollBar1", ControlKind::Slider, "Label1"},
+    };
+    const std::vector<Control> controls = FormControls(p.form.scene);
+    ASSERT_EQ(controls.size(), std::size(expected));
+    std::set<const Element*> built{&p.form.Panel6};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(c.element->Name(), expected[i].name);
+        EXPECT_EQ(c.kind, expected[i].kind);
+        EXPECT_EQ(c.label != nullptr ? c.label->Name() : std::string(), expected[i].label ? expected[i].label : "");
+        // Built in this order, each control finds its parent already built.
+        EXPECT_TRUE(built.count(c.element->Parent()));
+        built.insert(c.element);
+    }
+    EXPECT_EQ(controls[3].effect, Effect::Photovoltaic);
+    EXPECT_EQ(controls[4].effect, Effect::Electroluminescence);
+    for (const Element* e : p.form.scene.Elements()) {
+        if (!built.count(e)) {
+            EXPECT_FALSE(IsControl(p.form.scene, *e)) << e->Name();
+        }
+    }
+    EXPECT_FALSE(IsControl(p.form.scene, p.form.Panel6));
+    EXPECT_FALSE(IsControl(p.form.scene, p.form.Panel5));
+}
+
+// State by state: what each control says and what the scene's description says, the one
+// text the window's description and the page's canvas label both show.
+TEST(Words, FollowTheModelStateByState) {
+    Program p;
+    TForm1& f = p.form;
+    const Control slider1{&f.ScrollBar1, ControlKind::Slider};
+    const Control slider2{&f.ScrollBar2, ControlKind::Slider};
+    EXPECT_EQ(AccessibleName(slider1), "osvětlení");
+    EXPECT_EQ(AccessibleName(slider2), "napětí");
+    EXPECT_EQ(AccessibleName({&f.Panel3, ControlKind::EffectButton}), "elektroluminiscenční jev");
+    EXPECT_EQ(AccessibleName({&f.Panel1, ControlKind::Panel}), "");
+    EXPECT_EQ(SceneName(), "Pásový diagram přechodu PN");
+
+    struct Row {
+        const char* state;
+        std::function<void()> reach;
+        const char* level;        // the value words of the slider on show
+        const char* label;        // the caption of its label
+        const char* description;
+    };
+    const Row rows[] = {
+        {"start", [] {}, "0", "osvětlení: 0", "Fotovoltaický jev, osvětlení 0, animace stojí."},
+        {"light 1", [&] { f.ScrollBar1.SetPosition(1); }, "1", "osvětlení: 1",
+         "Fotovoltaický jev, osvětlení 1, animace běží."},
+        {"light 2", [&] { f.ScrollBar1.SetPosition(2); }, "2", "osvětlení: 2",
+         "Fotovoltaický jev, osvětlení 2, animace běží."},
+        {"electroluminescence", [&] { f.Panel3.Click(); }, "0 V", "napětí: 0V",
+         "Elektroluminiscenční jev, napětí 0 V, animace stojí."},
+        {"1,9 V in one jump: the diagram changes, nothing runs", [&] { f.ScrollBar2.SetPosition(2); }, "1,9 V",
+         "napětí: 1,9V", "Elektroluminiscenční jev, napětí 1,9 V, animace stojí."},
+        {"1,7 V", [&] { f.ScrollBar2.SetPosition(1); }, "1,7 V", "napětí: 1,7V",
+         "Elektroluminiscenční jev, napětí 1,7 V, animace běží."},
+        {"0 V again", [&] { f.ScrollBar2.SetPosition(0); }, "0 V", "napětí:  0V",
+         "Elektroluminiscenční jev, napětí 0 V, animace stojí."},
+        {"back to light", [&] { f.Panel2.Click(); }, "0", "osvětlení: 0",
+         "Fotovoltaický jev, osvětlení 0, animace stojí."},
+        // A timer that could not start: the handler ended after moving the slider and
+        // before the label; the words say what the model says.
+        {"light 1 without a timer", [&] {
+             p.clock.FailNextStarts(1);
+             Dispatcher([](const std::string&) {}).Run([&] { f.ScrollBar1.SetPosition(1); });
+         }, "1", "osvětlení: 0", "Fotovoltaický jev, osvětlení 1, animace stojí."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.state);
+        row.reach();
+        const ScrollBar& shown = ShownSlider(f);
+        const Label& label = shown.Name() == "ScrollBar1" ? f.Label1 : f.Label2;
+        EXPECT_EQ(ValueWords(shown, shown.Position()), row.level);
+        EXPECT_EQ(Caption(label), row.label);
+        EXPECT_EQ(SceneDescription(f), row.description);
+        EXPECT_EQ(Pressed(f.Panel2), EffectOnShow(f) == Effect::Photovoltaic);
+        EXPECT_EQ(Pressed(f.Panel3), EffectOnShow(f) == Effect::Electroluminescence);
+    }
+    EXPECT_EQ(ValueWords(f.ScrollBar1, 3), "");
+    EXPECT_EQ(ValueWords(f.Label1, 0), "");
+}
+
+TEST(Words, SentencesFillTheirPlaceholdersInTheirOwnOrder) {
+    EXPECT_EQ(Sentence("{1}, {2}.", {"a", "b"}), "a, b.");
+    EXPECT_EQ(Sentence("{2} {1}", {"a", "b"}), "b a");
+    EXPECT_EQ(Sentence("{3} {x} {} {1", {"a"}), " {x} {} {1");
+}
+
+// The largest whole scale that fits, in device pixels, with what lies around the form.
+TEST(Fit, LargestWholeScaleWithWhatLiesAround) {
+    EXPECT_EQ(FormSize(), (PixelSize{865, 441}));
+    struct Case {
+        PixelSize room;
+        PixelSize around;
+        int scale;
+    };
+    const Case cases[] = {
+        {{865, 441}, {}, 1},
+        {{864, 441}, {}, 0},
+        {{865, 440}, {}, 0},
+        {{1729, 882}, {}, 1},
+        {{1730, 882}, {}, 2},
+        {{1920, 1080}, {}, 2},      // 1280 x 720 CSS pixels at 150 %
+        {{2000, 1200}, {}, 2},      // 1000 x 600 at 200 %
+        {{700, 400}, {}, 0},        // smaller than the form: the front end's own rule
+        {{3840, 2160}, {}, 4},
+        {{1366, 768}, {}, 1},
+        {{683, 384}, {}, 0},        // 1366 x 768 at Qt's scale factor 2
+        {{1746, 920}, {16, 38}, 2}, // a window frame of 8 + 8 and 30 + 8
+        {{1745, 920}, {16, 38}, 1},
+        {{1746, 919}, {16, 38}, 1},
+        {{865, 441}, {1, 0}, 0},
+        {{0, 0}, {}, 0},
+        {{-5, 100}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitScale(c.room, c.around), c.scale)
+            << c.room.width << " x " << c.room.height << " around " << c.around.width << " x " << c.around.height;
+    }
+}
+
+// Each key has one meaning per platform and scope, and each platform keeps its slider's
+// convention: the desktop's Windows scroll bar goes up with Down and Page Down, the web's
+// range input with Up and Page Up.
+TEST(Keys, MeanOneThingPerPlatform) {
+    const Command up{Action::StepLevel, +1};
+    const Command down{Action::StepLevel, -1};
+    const Command none{};
+    struct Case {
+        Platform platform;
+        KeyScope scope;
+        Key key;
+        unsigned modifiers;
+        Command command;
+    };
+    using enum KeyScope;
+    const Case cases[] = {
+        {Platform::Desktop, Slider, Key::Right, kNoModifier, up},
+        {Platform::Desktop, Slider, Key::Down, kNoModifier, up},
+        {Platform::Desktop, Slider, Key::PageDown, kNoModifier, up},
+        {Platform::Desktop, Slider, Key::Left, kNoModifier, down},
+        {Platform::Desktop, Slider, Key::Up, kNoModifier, down},
+        {Platform::Desktop, Slider, Key::PageUp, kNoModifier, down},
+        {Platform::Desktop, Slider, Key::Home, kNoModifier, {Action::SetLevel, 0}},
+        {Platform::Desktop, Slider, Key::End, kCtrl, {Action::SetLevel, 2}},
+        {Platform::Web, Slider, Key::Right, kNoModifier, up},
+        {Platform::Web, Slider, Key::Up, kNoModifier, up},
+        {Platform::Web, Slider, Key::PageUp, kNoModifier, up},
+        {Platform::Web, Slider, Key::Left, kNoModifier, down},
+        {Platform::Web, Slider, Key::Down, kShift, down},
+        {Platform::Web, Slider, Key::PageDown, kNoModifier, down},
+        {Platform::Web, Slider, Key::End, kNoModifier, {Action::SetLevel, 2}},
+        {Platform::Web, Slider, Key::Right, kAlt, none},          // the browser's
+        {Platform::Web, Window, Key::Right, kNoModifier, none},   // arrows off the slider scroll the page
+        {Platform::Windows, Slider, Key::PageDown, kNoModifier, up},
+        {Platform::Desktop, Window, Key::F, kAlt, {Action::ChooseEffect, static_cast<int>(Effect::Photovoltaic)}},
+        {Platform::Desktop, Window, Key::E, kAlt, {Action::ChooseEffect, static_cast<int>(Effect::Electroluminescence)}},
+        {Platform::Desktop, Slider, Key::E, kAlt, {Action::ChooseEffect, static_cast<int>(Effect::Electroluminescence)}},
+        {Platform::Desktop, Window, Key::E, kNoModifier, none},
+        {Platform::Desktop, Window, Key::E, kAlt | kCtrl, none},
+        {Platform::Desktop, Window, Key::C, kCtrl, {Action::CopyPicture, 0}},
+        {Platform::Desktop, Window, Key::Q, kCtrl, {Action::Quit, 0}},
+        {Platform::Desktop, Window, Key::F11, kNoModifier, {Action::ToggleFullScreen, 0}},
+        {Platform::Desktop, Slider, Key::Escape, kNoModifier, {Action::LeaveFullScreen, 0}},
+        {Platform::Desktop, Window, Key::F, kNoModifier, none},
+        {Platform::Web, Window, Key::F, kNoModifier, {Action::ToggleFullScreen, 0}},
+        {Platform::Web, Slider, Key::F, kShift, {Action::ToggleFullScreen, 0}},
+        {Platform::Web, Window, Key::F, kCtrl, none},
+        {Platform::Web, Window, Key::F, kAlt, none},
+        {Platform::Web, Window, Key::None, kNoModifier, none},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CommandForKey(c.platform, c.scope, c.key, c.modifiers), c.command)
+            << "platform " << static_cast<int>(c.platform) << ", scope " << static_cast<int>(c.scope) << ", key "
+            << static_cast<int>(c.key) << ", modifiers " << c.modifiers;
+    }
+    for (Platform platform : {Platform::Desktop, Platform::Web, Platform::Windows}) {
+        std::set<std::tuple<KeyScope, Key, unsigned>> seen;
+        for (const KeyBinding& b : KeyBindings(platform)) {
+            EXPECT_TRUE(seen.insert({b.scope, b.key, b.modifiers}).second) << "a key bound twice";
+        }
+    }
+}
+
+TEST(Actions, HaveNamesForThePage) {
+    std::set<std::string_view> names;
+    for (int i = 0; i < kActionCount; ++i) {
+        const std::string_view name = ActionName(static_cast<Action>(i));
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(name.find(' '), std::string_view::npos);
+        EXPECT_TRUE(names.insert(name).second) << name;
+    }
+    EXPECT_EQ(ActionName(Action::None), "none");
+    EXPECT_EQ(ActionName(static_cast<Action>(kActionCount)), "");
+}
+
+// The model's part of a command: a handler call on the control on show, or nothing.
+TEST(Actions, ReachTheControlOnShow) {
+    Program p;
+    TForm1& f = p.form;
+    const auto run = [&](Command command) {
+        const std::function<void()> event = ModelEvent(f, command);
+        if (event) event();
+        return static_cast<bool>(event);
+    };
+    EXPECT_FALSE(run({Action::StepLevel, -1}));    // at 0 already
+    EXPECT_TRUE(run({Action::StepLevel, +1}));
+    EXPECT_EQ(f.ScrollBar1.Position(), 1);
+    EXPECT_TRUE(f.Timer2.Enabled());
+    EXPECT_FALSE(run({Action::SetLevel, 1}));      // there already
+    EXPECT_FALSE(run({Action::SetLevel, 3}));
+    EXPECT_FALSE(run({Action::SetLevel, -1}));
+    EXPECT_TRUE(run({Action::SetLevel, 2}));
+    EXPECT_FALSE(run({Action::StepLevel, +1}));    // at 2 already
+    EXPECT_EQ(f.ScrollBar1.Position(), 2);
+
+    // Choosing the effect on show is still a click, as the button's own click is.
+    int clicks = 0;
+    f.Panel2.OnClick = [&, handler = f.Panel2.OnClick] { ++clicks; handler(); };
+    EXPECT_TRUE(run({Action::ChooseEffect, static_cast<int>(Effect::Photovoltaic)}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.ScrollBar1.Position(), 2);
+
+    EXPECT_TRUE(run({Action::ChooseEffect, static_cast<int>(Effect::Electroluminescence)}));
+    EXPECT_EQ(EffectOnShow(f), Effect::Electroluminescence);
+    EXPECT_EQ(f.ScrollBar1.Position(), 0);
+    EXPECT_TRUE(run({Action::StepLevel, +1}));     // now the voltage slider
+    EXPECT_EQ(f.ScrollBar2.Position(), 1);
+    EXPECT_TRUE(f.Timer1.Enabled());
+    EXPECT_FALSE(run({Action::ChooseEffect, 7}));
+    for (Action frontEnds : {Action::None, Action::ToggleFullScreen, Action::LeaveFullScreen, Action::CopyPicture,
+                             Action::Quit}) {
+        EXPECT_FALSE(run({frontEnds, 0}));
+    }
+    EXPECT_EQ(f.ScrollBar2.Position(), 1);
+
+    // A hidden control takes nothing.
+    f.Panel1.SetVisible(false);
+    EXPECT_FALSE(run({Action::StepLevel, +1}));
+    EXPECT_FALSE(run({Action::ChooseEffect, static_cast<int>(Effect::Photovoltaic)}));
+}
+
+}  // namespace
+}  // namespace tarnivel
