@@ -20,6 +20,7 @@
 #include "model/form.h"
 #include "presentation/actions.h"
 #include "presentation/controls.h"
+#include "presentation/texts.h"
 #include "scene/compositor.h"
 
 namespace tarnivel {
@@ -44,7 +45,8 @@ public:
     // it; the view deletes it at its end if it still exists.
     SceneView& Widget() const { return *sceneView_; }
 
-    // Brings the widgets and the scene up to date with the model.
+    // Brings the widgets and the scene up to date with the model, and every text with
+    // the language on show (presentation/texts.h) when it changed.
     void Mirror();
 
     // Screen pixels per layout pixel, for the scene and every control.
@@ -64,6 +66,7 @@ public:
 private:
     void Build();
     void Send(Command command);
+    void Retranslate();
 
     TForm1& form_;
     Compositor compositor_;
@@ -71,6 +74,8 @@ private:
     std::function<void(Command)> onCommand_;
     std::vector<std::function<void()>> mirrors_;   // by element index; empty if composed
     std::vector<std::function<void(int)>> scalers_;
+    std::vector<std::function<void()>> translators_;   // every control with words
+    const Catalogue* language_ = nullptr;              // the language of the words shown
     std::vector<std::pair<Effect, PanelButton*>> buttons_;
     std::vector<ScrollBarView*> sliders_;
     std::vector<ElementChange> changes_;

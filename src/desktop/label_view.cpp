@@ -1,5 +1,6 @@
 #include "desktop/label_view.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -8,6 +9,7 @@
 #include "desktop/element_placement.h"
 #include "desktop/palette_colors.h"
 #include "presentation/controls.h"
+#include "presentation/fit.h"
 
 namespace tarnivel {
 namespace {
@@ -37,23 +39,32 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
     setFont(LabelFont(1));
     setText(CaptionText());
     FitCaption();
-    MirrorPlacement(label_, *this);
+    Place();
 }
 
 void LabelView::SetScale(int scale) {
     scale_ = scale;
     setFont(LabelFont(scale_));
     FitCaption();
-    MirrorPlacement(label_, *this, scale_);
+    Place();
     update();
 }
 
 void LabelView::Mirror() {
-    MirrorPlacement(label_, *this, scale_);
     const QString caption = CaptionText();
-    if (caption == text()) return;
-    setText(caption);
-    FitCaption();
+    if (caption != text()) {
+        setText(caption);
+        FitCaption();
+    }
+    Place();
+}
+
+// At the label's Left, or as far left as a longer caption needs to stay inside its panel
+// (presentation/fit.h), measured in the font at scale 1.
+void LabelView::Place() {
+    MirrorPlacement(label_, *this, scale_);
+    const int left = CaptionLeft(label_, QFontMetrics(LabelFont(1)).horizontalAdvance(text()));
+    if (left != label_.Left()) move(left * scale_, y());
 }
 
 QString LabelView::CaptionText() const {

@@ -162,10 +162,18 @@ void MainWindow::Dispatch(const std::function<void()>& event) {
     view_->Mirror();
 }
 
+void MainWindow::SetLanguage(const Catalogue& language) {
+    ShowLanguage(language);
+    view_->Mirror();
+}
+
 void MainWindow::ReportError(const std::string& message) {
     // The box opens once the Qt event that carried the handler call is done with, so
     // that no slider or button is left half way through a press under it.
-    QTimer::singleShot(0, this, [this, text = QString::fromStdString(message)] { ShowError(text); });
+    const std::string_view shown = ErrorText(message);
+    QTimer::singleShot(0, this, [this, text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))] {
+        ShowError(text);
+    });
 }
 
 void MainWindow::ShowError(const QString& message) {

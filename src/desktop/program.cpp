@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdint>
@@ -13,13 +14,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
 #include "presentation/catalogue.h"
+#include "presentation/language_choice.h"
 #include "tarnivel_version.h"
 
 namespace tarnivel {
@@ -219,6 +223,24 @@ std::unique_ptr<QApplication> OpenDisplay(char* argv0) {
         }
     }
     return app;
+}
+
+namespace {
+
+const QString kLanguageSetting = QStringLiteral("language");
+
+QSettings UserSettings() { return QSettings(QStringLiteral("tarnivel"), QStringLiteral("tarnivel")); }
+
+}  // namespace
+
+std::string WindowLanguage(const StartRequest& request) {
+    const std::string remembered = UserSettings().value(kLanguageSetting).toString().toStdString();
+    const std::vector<std::string> preferences = PosixPreferences([](const char* name) { return std::getenv(name); });
+    return std::string(StartLanguage(request.language.toStdString(), remembered, preferences));
+}
+
+void RememberLanguage(const std::string& code) {
+    UserSettings().setValue(kLanguageSetting, QString::fromStdString(code));
 }
 
 int RunProgram(const WindowFactory& makeWindow) {

@@ -30,14 +30,4 @@ std::string LanguageCodes() {
     return codes;
 }
 
-std::string Fill(std::string_view text, std::string_view name, std::string_view value) {
-    const std::string placeholder = "{" + std::string(name) + "}";
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(placeholder, from)) != std::string_view::npos; from = at + placeholder.size()) {
-        out.append(text.substr(from, at - from)).append(value);
-    }
-    return out.append(text.substr(from));
-}
-
 }  // namespace tarnivel

@@ -20,14 +20,17 @@ struct Message {
     std::string_view text;
 };
 
-// A Czech text the program shows, marked for the catalogues: po/cs.po holds every text
-// written as Tr(...) in src/ (a test reads the sources and checks).
+// A Czech text the program shows, with its context. Every string literal handed to
+// Words, Sentence or Tr in src/ is in po/cs.po, and nothing else is but the model's
+// captions (a test reads the sources and checks).
 struct SourceText {
     std::string_view context;
     std::string_view id;
 };
 constexpr SourceText Tr(std::string_view id) { return {{}, id}; }
 constexpr SourceText Tr(std::string_view context, std::string_view id) { return {context, id}; }
+// A text that reads the same in every language (a digit), not in the catalogues.
+constexpr SourceText Same(std::string_view text) { return {{}, text}; }
 
 class Catalogue {
 public:
@@ -61,8 +64,5 @@ const Catalogue* FindCatalogue(std::string_view code);
 const Catalogue& SourceCatalogue();
 // The codes for a message: "cs, de, en, sk".
 std::string LanguageCodes();
-
-// `text` with each "{name}" replaced by `value`.
-std::string Fill(std::string_view text, std::string_view name, std::string_view value);
 
 }  // namespace tarnivel

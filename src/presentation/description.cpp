@@ -7,14 +7,17 @@ namespace tarnivel {
 
 std::string_view SceneName() { return Words("Pásový diagram přechodu PN"); }
 
+// Whole sentences, so that each language words them its own way.
 std::string SceneDescription(const TForm1& form) {
-    const bool photovoltaic = EffectOnShow(form) == Effect::Photovoltaic;
     const ScrollBar& slider = ShownSlider(form);
-    const std::string_view effect = Words(photovoltaic ? "Fotovoltaický jev" : "Elektroluminiscenční jev");
-    const std::string_view quantity = Words(photovoltaic ? "osvětlení" : "napětí");
     const std::string_view level = ValueWords(slider, slider.Position());
-    return form.RunningTimer() != nullptr ? Sentence("{1}, {2} {3}, animace běží.", {effect, quantity, level})
-                                          : Sentence("{1}, {2} {3}, animace stojí.", {effect, quantity, level});
+    const bool running = form.RunningTimer() != nullptr;
+    if (EffectOnShow(form) == Effect::Photovoltaic) {
+        return running ? Sentence("Fotovoltaický jev, osvětlení {1}, animace běží.", {level})
+                       : Sentence("Fotovoltaický jev, osvětlení {1}, animace stojí.", {level});
+    }
+    return running ? Sentence("Elektroluminiscenční jev, napětí {1}, animace běží.", {level})
+                   : Sentence("Elektroluminiscenční jev, napětí {1}, animace stojí.", {level});
 }
 
 }  // namespace tarnivel

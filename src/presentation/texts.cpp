@@ -2,9 +2,29 @@
 
 #include <vector>
 
+#include "scene/timer.h"
+
 namespace tarnivel {
 
-std::string_view Words(std::string_view source) { return source; }
+namespace {
+
+const Catalogue* shown = nullptr;
+
+}  // namespace
+
+const Catalogue& ShownLanguage() { return shown != nullptr ? *shown : SourceCatalogue(); }
+
+void ShowLanguage(const Catalogue& language) { shown = &language; }
+
+std::string_view Words(std::string_view source) { return ShownLanguage().Text(source); }
+
+std::string_view Words(SourceText source) { return ShownLanguage().Text(source); }
+
+// Every toolkit error the model can raise, in the catalogues under the words the
+// toolkit writes.
+static_assert(Tr("Not enough timers available").id == kNoTimersMessage);
+
+std::string_view ErrorText(std::string_view message) { return Words(message); }
 
 std::string Sentence(std::string_view pattern, std::initializer_list<std::string_view> parts) {
     const std::string_view translated = Words(pattern);

@@ -17,7 +17,7 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-std::vector<std::string_view> Words(std::string_view s) {
+std::vector<std::string_view> SplitWords(std::string_view s) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < s.size()) {
@@ -154,7 +154,7 @@ bool ScriptRunner::Fail(std::string message) {
 bool ScriptRunner::RunLine(std::string_view line) {
     line = Trim(line);
     if (line.empty() || line.front() == '#') return true;
-    const auto words = Words(line);
+    const auto words = SplitWords(line);
     const std::string_view command = words[0];
     const auto arguments = words.size() - 1;
 
@@ -261,6 +261,7 @@ bool ScriptRunner::CheckPath(std::string_view command, std::string_view path) {
 bool ScriptRunner::Png(std::string_view path) {
     if (!pictures_) return Fail("png: " + noPictures_);
     if (!CheckPath("png", path)) return false;
+    const LanguageScope shown(*language_);
     const std::string problem = pictures_->WritePng(form_, std::string(path), scale_);
     if (!problem.empty()) return Fail("png: " + problem);
     return true;
@@ -316,6 +317,7 @@ bool ScriptRunner::Gif(std::string_view arguments) {
     const int delay = std::max(1, (running->Interval() + 5) / 10);
 
     const std::string file(path);
+    const LanguageScope shown(*language_);
     std::string problem;
     std::unique_ptr<GifRecording> recording = pictures_->StartGif(file, scale_, delay, problem);
     if (!recording) return Fail("gif: " + problem);

@@ -27,6 +27,7 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/catalogue.h"
+#include "presentation/texts.h"
 #include "scene/virtual_clock.h"
 
 namespace tarnivel {

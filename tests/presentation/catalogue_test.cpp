@@ -1,7 +1,8 @@
 // The catalogues against each other and against the program: every language translates
 // every Czech text and nothing more, keeps the placeholders, and the Czech catalogue
 // holds exactly the texts the program shows (the model's captions in every state and
-// every text marked Tr(...) in src/, tr(...) in the page's script).
+// every text written in src/ as Words("..."), Sentence("...", ...) or Tr("..."), and as
+// tr("...") in the page's script).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +32,7 @@ std::string Shown(const Key& key) {
 
 std::set<std::string> Placeholders(std::string_view text) {
     std::set<std::string> names;
-    static const std::regex placeholder(R"(\{[a-z]+\})");
+    static const std::regex placeholder(R"(\{[0-9a-z]+\})");
     const std::string s(text);
     for (auto it = std::sregex_iterator(s.begin(), s.end(), placeholder); it != std::sregex_iterator(); ++it) {
         names.insert(it->str());
@@ -77,13 +78,6 @@ TEST(Catalogues, LookupFallsBackToTheCzechText) {
     EXPECT_EQ(SourceCatalogue().Name(), "Čeština");
 }
 
-TEST(Catalogues, FillReplacesEveryPlaceholder) {
-    EXPECT_EQ(Fill("a {level} b {level}", "level", "1,7 V"), "a 1,7 V b 1,7 V");
-    EXPECT_EQ(Fill("{level}", "level", ""), "");
-    EXPECT_EQ(Fill("no place", "level", "x"), "no place");
-    EXPECT_EQ(Fill("{other} {level}", "level", "2"), "{other} 2");
-}
-
 // Every caption the model can show: the stored ones and those its handlers write, at
 // every level of both effects.
 std::set<std::string> ModelCaptions() {
@@ -110,10 +104,12 @@ std::set<std::string> ModelCaptions() {
     return captions;
 }
 
-// The texts marked in the sources: Tr("text") or Tr("context", "text") in C++,
-// tr("text") in the page's script (whose texts are all in the context "page").
+// The texts marked in the sources: Words("text"), Sentence("text", ...), Tr("text") or
+// Tr("context", "text") in C++, tr("text") in the page's script (whose texts are all in
+// the context "page").
 std::set<Key> MarkedTexts() {
-    static const std::regex cpp(R"re(\bTr\(\s*"((?:[^"\\]|\\.)*)"\s*(?:,\s*"((?:[^"\\]|\\.)*)"\s*)?\))re");
+    static const std::regex cpp(
+        R"re(\b(?:Words|Sentence|Tr)\(\s*"((?:[^"\\]|\\.)*)"\s*(?:,\s*"((?:[^"\\]|\\.)*)"\s*)?[,)])re");
     static const std::regex js(R"re(\btr\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
     const auto unescape = [](const std::string& s) {
         std::string out;
