@@ -3,9 +3,10 @@
 // timer tick into one call of the core (which runs it through the model's dispatcher),
 // paints the stale rectangles the core composed, mirrors the controls and the scene's
 // description as the core gives them, scales the form by the core's fit, shows toolkit
-// errors in a modal dialog, and offers window.tarnivel for automation. What a control
-// is, what it says, what a key means and which scale fits are the core's answers
-// (its presentation floor); the page only maps them to HTML.
+// errors in a modal dialog, speaks the language chosen (languages.js) and offers
+// window.tarnivel for automation. What a control is, what it says in each language,
+// what a key means and which scale fits are the core's answers (its presentation
+// floor); the page only maps them to HTML.
 "use strict";
 
 (function () {
@@ -16,6 +17,14 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const fullScreenButton = document.getElementById("fullscreen");
+  const languageChoice = document.getElementById("language");
+  const languageLabel = document.getElementById("language-label");
+
+  // The language: ?lang= in the address, else the browser's preferred languages, else
+  // Czech; the choice in the page switches at once.
+  const languages = new TarnivelLanguages(tarnivelCatalogues);
+  let language = languages.start(window.location.search, navigator.languages);
+  const tr = (czech) => languages.text(language, czech);
 
   // The form's size until the core says it (the canvas is made at that size).
   let W = canvas.width;
@@ -78,15 +87,29 @@
         node.style.backgroundColor = look.color;
         node.dataset.bevel = look.bevel;
         node.setAttribute("aria-pressed", look.pressed ? "true" : "false");
+        if (node.textContent !== look.caption) node.textContent = look.caption;
       } else if (control.kind === "label") {
         if (node.textContent !== look.caption) node.textContent = look.caption;
+        placeCaption(control, i, look);
       } else if (control.kind === "slider") {
         const value = String(look.value);
         if (node.value !== value) node.value = value;
         node.setAttribute("aria-valuetext", look.valueText);
+        if (node.getAttribute("aria-label") !== look.name) node.setAttribute("aria-label", look.name);
       }
     });
     describe(looks.description);
+  }
+
+  // A caption too long for its panel (in another language) starts further left, where
+  // the core says; measured again whenever the label shows another caption.
+  function placeCaption(control, i, look) {
+    if (!look.shown) return;
+    if (control.measured !== look.caption) {
+      control.measured = look.caption;
+      control.shift = core._tarnivel_caption_left(i, control.node.offsetWidth) - look.left;
+    }
+    if (control.shift) control.node.style.left = look.left + control.shift + "px";
   }
 
   function describe(text) {
@@ -159,7 +182,8 @@
   // the browser's. A slider's step goes to the core at once, so the position reached is
   // one change, as a drag's is.
   function onKey(event) {
-    if (!core || dialog.open) return;
+    // The language choice takes its own keys (a letter picks a language).
+    if (!core || dialog.open || event.target === languageChoice) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
     const action = withText(event.key, (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
@@ -229,9 +253,37 @@
     }
   }
 
+  // ---- the language
+
+  // The page's own texts, <html lang>, and, once the core runs, every word it gives.
+  function showLanguage(code) {
+    language = code;
+    document.documentElement.lang = code;
+    fullScreenButton.textContent = tr("Celá obrazovka (F)");
+    languageLabel.textContent = tr("Jazyk");
+    if (languageChoice.value !== code) languageChoice.value = code;
+    if (!core) {
+      describe(tr("PN přechod"));
+      return;
+    }
+    withText(code, (pointer, length) => core._tarnivel_set_language(pointer, length));
+    mirror();
+  }
+
+  for (const code of languages.codes) {
+    const option = document.createElement("option");
+    option.value = code;
+    option.lang = code;
+    option.textContent = languages.name(code);
+    languageChoice.appendChild(option);
+  }
+  languageChoice.addEventListener("change", () => showLanguage(languageChoice.value));
+  showLanguage(language);
+
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", () => {
     fullScreenButton.hidden = Boolean(document.fullscreenElement);
+    languageLabel.hidden = languageChoice.hidden = Boolean(document.fullscreenElement);
     fit();
   });
   fullScreenButton.addEventListener("click", toggleFullScreen);
@@ -298,8 +350,7 @@
 
   // The core is unpacked and compiled by the page's first script (see assemble.mjs).
   if (!tarnivelCore) {
-    fail("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream " +
-         "(Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější).");
+    fail(tr("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream (Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější)."));
     return;
   }
   tarnivelCore.then((compiled) => (performance.mark("tarnivel-compiled"), new Promise((resolve, reject) => {
@@ -321,7 +372,7 @@
     build();
     fit();
     context.putImageData(frameView(), 0, 0);
-    mirror();
+    showLanguage(language);
     performance.mark("tarnivel-first-frame");
     requestAnimationFrame(() => { tarnivel.firstFrame = performance.now(); });
     if (core._tarnivel_broken_invariant) {
@@ -335,5 +386,5 @@
       }
     }
     ready();
-  }).catch((error) => fail("Tarnivel se nepodařilo spustit: " + error));
+  }).catch((error) => fail(tr("Tarnivel se nepodařilo spustit: {1}").replace("{1}", String(error))));
 })();

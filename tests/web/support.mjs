@@ -37,11 +37,15 @@ export async function launch() {
 // Opens the page in a context of its own with the network off and every request that is
 // not the page's own file refused. Returns the page and what it saw: every request, and
 // every console error or uncaught exception. With `clock` the page runs on a fake clock.
-export async function openPage(browser, { name, viewport = { width: 1000, height: 600 }, scale = 1, clock = true } = {}) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: scale });
+// The browser prefers Czech unless `locale` says otherwise; `query` goes after the
+// page's address ("?lang=sk").
+export async function openPage(browser, {
+  name, viewport = { width: 1000, height: 600 }, scale = 1, clock = true, locale = "cs-CZ", query = "",
+} = {}) {
+  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, locale });
   await context.setOffline(true);
   const seen = { requests: [], refused: [], errors: [] };
-  const url = pageUrl(name);
+  const url = pageUrl(name) + query;
   await context.route("**/*", (route) => {
     if (route.request().url() === url) return route.continue();
     seen.refused.push(route.request().url());
