@@ -234,15 +234,27 @@
     // Below 1 the form stays at one device pixel per pixel, scrolled.
     const devicePixels = Math.max(1, core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0));
     const s = devicePixels / ratio;
-    // Centred on whole device pixels, so that every scene pixel is an even block.
-    const left = Math.max(0, Math.floor((deviceWidth - W * devicePixels) / 2)) / ratio;
-    const top = Math.max(0, Math.floor((deviceHeight - H * devicePixels) / 2)) / ratio;
+    const left = centred(deviceWidth, W * devicePixels, ratio);
+    const top = centred(deviceHeight, H * devicePixels, ratio);
     form.style.transform = "scale(" + s + ")";
     form.style.left = left + "px";
     form.style.top = top + "px";
     stage.style.width = Math.max(viewWidth, W * s) + "px";
     stage.style.height = Math.max(viewHeight, H * s) + "px";
     form.dataset.scale = String(s);
+  }
+
+  // Where to put the form, in CSS pixels, to centre `size` device pixels in `space`: on
+  // a whole CSS pixel that is also a whole device pixel, so that every scene pixel is an
+  // even block (a half CSS pixel at ratio 2 is snapped by the browser to a whole one);
+  // just left of the centre when the centre is no such pixel.
+  function centred(space, size, ratio) {
+    const centre = Math.max(0, Math.floor((space - size) / 2));
+    for (let css = Math.floor(centre / ratio + 1e-9); css >= 0 && css * ratio >= centre - 4 * ratio; --css) {
+      const device = css * ratio;
+      if (Math.abs(device - Math.round(device)) < 1e-6) return css;
+    }
+    return centre / ratio;
   }
 
   function toggleFullScreen() {

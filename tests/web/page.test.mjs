@@ -230,9 +230,12 @@ describe("presentation", () => {
       const box = await page.locator("#scene").boundingBox();
       assert.ok(Math.abs(box.width * ratio - W * block) < 0.01, `width ${box.width * ratio} device pixels`);
       assert.ok(Math.abs(box.height * ratio - H * block) < 0.01, `height ${box.height * ratio} device pixels`);
+      // Centred to a whole CSS pixel that is a whole device pixel (at 1.5, every second one).
       const centre = (space, size) => Math.max(0, Math.floor((space - size) / 2));
-      assert.ok(Math.abs(box.x * ratio - centre(viewport.width * ratio, W * block)) <= 1, `left ${box.x}`);
-      assert.ok(Math.abs(box.y * ratio - centre(viewport.height * ratio, H * block)) <= 1, `top ${box.y}`);
+      for (const [at, space, size] of [[box.x, viewport.width, W], [box.y, viewport.height, H]]) {
+        assert.ok(Math.abs(at * ratio - centre(space * ratio, size * block)) <= 2 * ratio, `placed at ${at}`);
+        assert.ok(Math.abs(at * ratio - Math.round(at * ratio)) < 0.01, `placed at ${at}: between device pixels`);
+      }
       assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("scene")).imageRendering), "pixelated");
 
       // A screenshot of the viewport: each scene pixel of the top-left part (the P, the
