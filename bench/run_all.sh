@@ -14,6 +14,7 @@
 #                          after touring every state                     goal <= 1.2x
 #   CPU at rest            the start state left alone, against the bare window left alone
 #   CPU while animating    1.9 V (the 50 ms timer), against the bare window left alone
+#   CPU while paused       1.9 V held with P, against the bare window left alone
 #   tick periods           100 ms and 50 ms timers, and a 1 s stall
 #
 # The window runs on a private Xvfb display. Usage: bench/run_all.sh
@@ -209,6 +210,18 @@ awk -v ms="$ms" -v cs="$cs" -v s="$seconds" 'BEGIN {
   if (cs != "-" && cs < n) print "  WARNING: fewer switches than ticks: did the animation start?"
 }'
 read -r ms cs <"$work/bare_anim"; report "bare window, left alone" "$ms" "$cs"
+
+section "CPU while paused at 1.9 V (P) for $seconds s"
+xdotool windowfocus --sync "$app_win" key p
+sleep 1
+measure "$app" "$seconds" >"$work/app_paused" &
+measuring=$!
+measure "$bare" "$seconds" >"$work/bare_paused"
+wait $measuring
+read -r ms cs <"$work/app_paused";  report "tarnivel, paused at 1.9 V" "$ms" "$cs"
+read -r bare_ms bare_cs <"$work/bare_paused"; report "bare window, left alone" "$bare_ms" "$bare_cs"
+note "paused at 1.9 V $cs context switches, $ms ms CPU in $seconds s (goal: none, as at rest; bare window: $bare_cs, $bare_ms ms)"
+xdotool key --window "$app_win" p
 
 section "Tick periods of the real timers on the display ($ticks periods each)"
 status=0  # 1 when the ticks did not come as they should (too few, or piled up after the stall)

@@ -4,14 +4,15 @@
 # session of tens of thousands of events under the same sanitizers, valgrind over a long
 # driver session (nothing may be lost), a short soak of the real window under Xvfb (no
 # crash, no error box, flat memory), the web edition in headless Chromium
-# (tools/web_checks.sh), and the Debian package installed, used and purged in
+# (tools/web_checks.sh), the Windows edition under Wine (tools/windows_checks.sh), and
+# the Debian package installed, used and purged in
 # a fresh minimal Debian root (tools/package_check.sh). Run from the repository's top
 # folder after tools/setup.sh --all and a build in ./build; builds in build-sanitize.
 # Each stage starts with a header; the end says how long it all took.
 set -eu
 build=build-sanitize
 started=$(date +%s)
-stages=7
+stages=8
 stage=0
 begin() {
   stage=$((stage + 1))
@@ -41,6 +42,9 @@ SOAK_SEED=2024 tools/soak.sh 20
 
 begin "the web edition in headless Chromium"
 tools/web_checks.sh
+
+begin "the Windows edition under Wine"
+tools/windows_checks.sh
 
 begin "the Debian package in a fresh Debian 12 root"
 tools/package_check.sh

@@ -2,6 +2,8 @@
 # Installs on Debian 12 what Tarnivel needs, and nothing that is already there.
 #   tools/setup.sh          building and running the window and the driver
 #   tools/setup.sh --web    building the web edition (tools/build_web.sh)
+#   tools/setup.sh --windows  building the Windows edition (tools/build_windows.sh) and
+#                           trying it under Wine on a virtual display
 #   tools/setup.sh --all    everything the README's test command needs: the above, the
 #                           tests, the deeper checks, the web checks and the package check
 #                           (and tools/fresh_check.sh)
@@ -18,19 +20,25 @@ if ! command -v node >/dev/null 2>&1; then
 fi
 tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool openbox at-spi2-core python3-pyatspi
 node-acorn chromium"
+# The Windows edition: the MinGW-w64 compiler with POSIX threads (std::thread), GoogleTest's
+# sources to build for Windows, the installer maker, icotool (the icon from its PNGs), and Wine with a
+# virtual display and a window manager to try it all; no i386 part is needed.
+windows="cmake make g++ googletest g++-mingw-w64-x86-64-posix nsis icoutils
+wine wine64 fonts-wine xvfb xauth xdotool openbox"
 # The package check's throwaway root, and tools/fresh_check.sh's (its own network).
 package="debootstrap lintian desktop-file-utils appstream dpkg-dev file slirp4netns"
 
 case "${1:-}" in
   "") packages="$run" ;;
   --web) packages="$web" ;;
-  --all) packages="$run $web $tests $package" ;;
+  --windows) packages="$windows" ;;
+  --all) packages="$run $web $tests $package $windows" ;;
   *)
-    echo "usage: tools/setup.sh [--web | --all]" >&2
+    echo "usage: tools/setup.sh [--web | --windows | --all]" >&2
     exit 2
     ;;
 esac
-[ $# -le 1 ] || { echo "usage: tools/setup.sh [--web | --all]" >&2; exit 2; }
+[ $# -le 1 ] || { echo "usage: tools/setup.sh [--web | --windows | --all]" >&2; exit 2; }
 
 missing=""
 for p in $packages; do

@@ -119,7 +119,7 @@ void FormView::Retranslate() {
     language_ = &ShownLanguage();
     for (const auto& translate : translators_) translate();
     sceneView_->setAccessibleName(FromUtf8(SceneName()));
-    description_ = SceneDescription(form_);
+    description_ = SceneDescription(form_, pace_);
     sceneView_->setAccessibleDescription(QString::fromStdString(description_));
 }
 
@@ -131,17 +131,26 @@ void FormView::Mirror() {
     for (const ElementChange& change : changes_) {
         if (const auto& mirror = mirrors_[change.element->Index()]) mirror();
     }
-    std::string description = SceneDescription(form_);
-    if (description != description_) {
-        description_ = std::move(description);
-        sceneView_->setAccessibleDescription(QString::fromStdString(description_));
-    }
+    Describe();
     stale_.clear();
     StaleRects(changes_, stale_);
     for (const Rect& area : stale_) {
         compositor_.Compose(area);
         sceneView_->Refresh(area);
     }
+}
+
+void FormView::Describe() {
+    std::string description = SceneDescription(form_, pace_);
+    if (description != description_) {
+        description_ = std::move(description);
+        sceneView_->setAccessibleDescription(QString::fromStdString(description_));
+    }
+}
+
+void FormView::SetPace(Pace pace) {
+    pace_ = pace;
+    Describe();
 }
 
 void FormView::SetScale(int scale) {

@@ -20,6 +20,7 @@
 #include "model/form.h"
 #include "presentation/actions.h"
 #include "presentation/controls.h"
+#include "presentation/teacher_controls.h"
 #include "presentation/texts.h"
 #include "scene/compositor.h"
 
@@ -48,6 +49,9 @@ public:
     // Brings the widgets and the scene up to date with the model, and every text with
     // the language on show (presentation/texts.h) when it changed.
     void Mirror();
+
+    // The teacher's time as the window runs it, for the scene's description.
+    void SetPace(Pace pace);
 
     // Screen pixels per layout pixel, for the scene and every control.
     void SetScale(int scale);
@@ -80,7 +84,10 @@ private:
     std::vector<ScrollBarView*> sliders_;
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
+    void Describe();
+
     std::string description_;
+    Pace pace_;
     int scale_ = 1;
 };
 

@@ -1,18 +1,29 @@
 #include "desktop/main_window.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 #include <algorithm>
 #include <utility>
 
 #include "desktop/panel_view.h"
+#include "desktop/program.h"
 #include "desktop/scene_view.h"
 #include "desktop/scroll_bar_view.h"
 #include "presentation/fit.h"
@@ -23,6 +34,8 @@ namespace {
 // The frame a window manager commonly puts around a window (title bar and borders),
 // assumed until the real one is known.
 const QMargins kAssumedFrame(8, 32, 8, 8);
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QSize FormQSize(int scale) { return QSize(FormSize().width, FormSize().height) * scale; }
 
@@ -63,6 +76,11 @@ QKeySequence Sequence(const KeyBinding& binding) {
         case Key::E: key = Qt::Key_E; break;
         case Key::F: key = Qt::Key_F; break;
         case Key::Q: key = Qt::Key_Q; break;
+        // By the character they type, not by a shortcut (TeacherKeys).
+        case Key::P:
+        case Key::Period:
+        case Key::Minus:
+        case Key::Plus: return {};
     }
     if (binding.modifiers != kAnyModifiers) {
         if (binding.modifiers & kShift) key |= Qt::SHIFT;
@@ -73,7 +91,58 @@ QKeySequence Sequence(const KeyBinding& binding) {
     return QKeySequence(key);
 }
 
+// The key P where the layout has no Latin letters: X11 key code 33 (evdev KEY_P + 8) on
+// X11 and Wayland, scan code 0x19 on Windows.
+bool IsKeyP(const QKeyEvent& event) {
+#ifdef Q_OS_WIN
+    return event.nativeScanCode() == 0x19;
+#else
+    return event.nativeScanCode() == 33;
+#endif
+}
+
+// The key of the presentation's table that a key event types, for the keys that go by
+// their character; Key::None for others.
+Key TypedKey(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.size() != 1) return Key::None;
+    const QChar typed = text.front();
+    if (typed.isLetter() && typed.script() != QChar::Script_Latin && IsKeyP(event)) return Key::P;
+    const Key key = KeyOfCharacter(typed.unicode());
+    return GoesByCharacter(key) ? key : Key::None;
+}
+
+unsigned Modifiers(Qt::KeyboardModifiers held) {
+    return (held & Qt::ShiftModifier ? kShift : 0u) | (held & Qt::ControlModifier ? kCtrl : 0u) |
+           (held & Qt::AltModifier ? kAlt : 0u) | (held & Qt::MetaModifier ? kMeta : 0u);
+}
+
 }  // namespace
+
+// A key pressed anywhere in the window (a slider or a button has the focus) that goes by
+// the character it types (presentation/actions.h) is looked up before the control sees
+// it: Qt's shortcuts would miss P on a layout without Latin letters. Holding P does not
+// flicker the pause. It watches the whole application, since a key goes to the focused
+// control; it belongs to the window and goes with it.
+class MainWindow::TeacherKeys : public QObject {
+public:
+    explicit TeacherKeys(MainWindow* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        if (static_cast<QWidget*>(watched)->window() != window_) return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const Key typed = TypedKey(key);
+        if (typed == Key::None) return false;
+        const Command command = CommandForKey(Platform::Desktop, KeyScope::Window, typed, Modifiers(key.modifiers()));
+        if (command.action == Action::None) return false;
+        if (!(key.isAutoRepeat() && command.action == Action::TogglePause)) window_->Perform(command);
+        return true;
+    }
+
+private:
+    MainWindow* window_;
+};
 
 MainWindow::MainWindow(std::unique_ptr<QtTimerService> timers)
     : timers_(timers ? std::move(timers) : std::make_unique<QtTimerService>()),
@@ -114,7 +183,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildKeys() {
     for (const KeyBinding& binding : KeyBindings(Platform::Desktop)) {
-        if (binding.scope != KeyScope::Window) continue;
+        if (binding.scope != KeyScope::Window || GoesByCharacter(binding.key)) continue;
         auto* shortcut = new QShortcut(Sequence(binding), this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, command = binding.command] {
@@ -130,6 +199,12 @@ void MainWindow::BuildKeys() {
             leaveFullScreen_.push_back(shortcut);
         }
     }
+    qApp->installEventFilter(new TeacherKeys(this));
+    for (const QKeySequence& menuKey : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(menuKey, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] { OpenMenuByKey(); });
+    }
 }
 
 void MainWindow::Perform(Command command) {
@@ -142,8 +217,129 @@ void MainWindow::Perform(Command command) {
         case Action::LeaveFullScreen: setWindowState(windowState() & ~Qt::WindowFullScreen); return;
         case Action::CopyPicture: QGuiApplication::clipboard()->setImage(ClientImage()); return;
         case Action::Quit: close(); return;
+        case Action::TogglePause:
+        case Action::StepOnce:
+        case Action::Slower:
+        case Action::Faster: TeachAndShow(command.action); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
+}
+
+// A step's tick goes through the dispatcher as any tick does.
+void MainWindow::TeachAndShow(Action action) {
+    const Pace before = CurrentPace();
+    Timer* stepped = Teach(action, *timers_);
+    if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
+    if (stepped != nullptr || CurrentPace() != before) ShowPace(before, stepped != nullptr);
+}
+
+void MainWindow::ShowPace(Pace before, bool stepped) {
+    const Pace pace = CurrentPace();
+    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
+    if (pauseAction_ != nullptr) {
+        pauseAction_->setText(FromUtf8(Text(pace.paused ? TeacherText::Resume : TeacherText::Pause)));
+        for (QAction* speed : speedActions_->actions()) speed->setChecked(speed->data().toInt() == pace.slowdown);
+    }
+    PlaceMark();
+    view_->SetPace(pace);
+    const QString told = FromUtf8(PaceAnnouncement(before, pace, stepped));
+    if (told.isEmpty()) return;
+    announced_ = told;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(&view_->Widget(), told);
+    QAccessible::updateAccessibility(&event);
+#endif
+}
+
+// In full screen the state stands in small grey letters in the top left corner of the
+// white around the form, and only where it does not reach the form.
+void MainWindow::PlaceMark() {
+    const QString words = FromUtf8(PaceWords(CurrentPace()));
+    if (!isFullScreen() || words.isEmpty()) {
+        if (paceMark_ != nullptr) paceMark_->hide();
+        return;
+    }
+    if (paceMark_ == nullptr) {
+        paceMark_ = new QLabel(viewport());
+        paceMark_->setObjectName(QStringLiteral("PaceMark"));
+        QPalette palette = paceMark_->palette();
+        palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        paceMark_->setPalette(palette);
+    }
+    paceMark_->setText(words);
+    paceMark_->adjustSize();
+    paceMark_->move(8, 8);
+    const SceneView& scene = view_->Widget();
+    const QRect form(scene.mapTo(viewport(), QPoint()), scene.size());
+    paceMark_->setVisible(!form.intersects(paceMark_->geometry()));
+    paceMark_->raise();
+}
+
+QMenu& MainWindow::ContextMenu() {
+    if (menu_ != nullptr) return *menu_;
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("ContextMenu"));
+    // The keys are the window's own; the menu only shows them.
+    const auto item = [this](TeacherText text, QKeySequence shown, Action action) {
+        QAction* entry = menu_->addAction(FromUtf8(Text(text)));
+        entry->setShortcut(shown);
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        connect(entry, &QAction::triggered, this, [this, action] { Perform({action, 0}); });
+        return entry;
+    };
+    pauseAction_ = item(TeacherText::Pause, QKeySequence(Qt::Key_P), Action::TogglePause);
+    item(TeacherText::Step, QKeySequence(Qt::Key_Period), Action::StepOnce);
+    menu_->addSeparator();
+    item(TeacherText::Slower, QKeySequence(Qt::Key_Minus), Action::Slower);
+    item(TeacherText::Faster, QKeySequence(Qt::Key_Plus), Action::Faster);
+    speedActions_ = new QActionGroup(menu_);
+    for (const int slowdown : PacedTimerService::kSlowdowns) {
+        QAction* speed = menu_->addAction(FromUtf8(SpeedCaption(slowdown)));
+        speed->setCheckable(true);
+        speed->setData(slowdown);
+        speedActions_->addAction(speed);
+        connect(speed, &QAction::triggered, this, [this, slowdown] {
+            const Pace before = CurrentPace();
+            timers_->SetSlowdown(slowdown);
+            if (CurrentPace() != before) ShowPace(before, false);
+        });
+    }
+    menu_->addSeparator();
+    item(TeacherText::FullScreen, QKeySequence(Qt::Key_F11), Action::ToggleFullScreen);
+    item(TeacherText::CopyPicture, QKeySequence(Qt::CTRL | Qt::Key_C), Action::CopyPicture);
+    menu_->addSeparator();
+    // Each language by its own name; the choice is kept for the next start.
+    QMenu* languages = menu_->addMenu(FromUtf8(Words("Jazyk")));
+    languages->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* languageGroup = new QActionGroup(languages);
+    for (const Catalogue& language : Catalogues()) {
+        QAction* entry = languages->addAction(FromUtf8(language.Name()));
+        entry->setCheckable(true);
+        entry->setChecked(&language == &ShownLanguage());
+        entry->setData(QString::fromUtf8(language.Code().data(), static_cast<qsizetype>(language.Code().size())));
+        languageGroup->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, &language] {
+            SetLanguage(language);
+            RememberLanguage(std::string(language.Code()));
+        });
+    }
+    menu_->addSeparator();
+    item(TeacherText::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q), Action::Quit);
+    ShowPace(CurrentPace(), false);
+    return *menu_;
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    ContextMenu().popup(event->globalPos());
+    event->accept();
+}
+
+// From the keyboard the menu opens at the control that has the focus, else at the top
+// left corner of the form.
+void MainWindow::OpenMenuByKey() {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != this) focused = viewport();
+    ContextMenu().popup(focused->mapToGlobal(QPoint(focused->width() / 2, focused->height() / 2)));
 }
 
 // The button's own click, so the key runs exactly what the mouse runs; when it did
@@ -165,6 +361,17 @@ void MainWindow::Dispatch(const std::function<void()>& event) {
 void MainWindow::SetLanguage(const Catalogue& language) {
     ShowLanguage(language);
     view_->Mirror();
+    // The menu is made afresh in the new language when it next opens (not here: this
+    // may run from one of its own entries).
+    if (menu_ != nullptr) {
+        menu_->deleteLater();
+        menu_ = nullptr;
+        pauseAction_ = nullptr;
+        speedActions_ = nullptr;
+    }
+    const Pace pace = CurrentPace();
+    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
+    PlaceMark();
 }
 
 void MainWindow::ReportError(const std::string& message) {
@@ -217,6 +424,7 @@ void MainWindow::FollowWindowState() {
     const Qt::Alignment alignment = fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
     if (this->alignment() != alignment) setAlignment(alignment);
     view_->SetScale(fullScreen || isMaximized() ? LargestScale(size()) : chosenScale_);
+    PlaceMark();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

@@ -22,7 +22,12 @@
 // Keys of the window (presentation/actions.h): Alt+F and Alt+E are a click on
 // "fotovoltaický jev" and "elektroluminiscenční jev", after which the slider shown has
 // the focus (a switch by mouse leaves no control focused); Ctrl+C copies the client area
-// as a picture; Ctrl+Q closes the window.
+// as a picture; Ctrl+Q closes the window. The teacher's controls
+// (presentation/teacher_controls.h): P pauses and resumes, "." steps one tick, "-" and
+// "+" slow down and speed up; they and the window's other commands are also in the
+// context menu (right click, Shift+F10, the Menu key). Their state shows in the title,
+// in full screen as a quiet mark in the margin beside the form, and in the scene's
+// description; a change is announced.
 #pragma once
 
 #include <QImage>
@@ -39,6 +44,12 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
+#include "presentation/teacher_controls.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
 
 namespace tarnivel {
 
@@ -65,8 +76,15 @@ public:
     void Dispatch(const std::function<void()>& event);
 
     // Carries out what the user asked for: its model part through Dispatch, the rest
-    // (full screen, the clipboard, quitting) here.
+    // (full screen, the clipboard, quitting, the teacher's controls) here.
     void Perform(Command command);
+
+    // The teacher's time on the window's timers.
+    Pace CurrentPace() const { return PaceOf(*timers_); }
+    // The last thing announced to assistive technology.
+    const QString& Announced() const { return announced_; }
+    // The context menu, built on first use.
+    QMenu& ContextMenu();
 
     // Brings the widgets and the scene up to date with the model.
     void Mirror() { view_->Mirror(); }
@@ -93,10 +111,17 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class TeacherKeys;
+
     void BuildKeys();
+    void TeachAndShow(Action action);
+    void ShowPace(Pace before, bool stepped);
+    void PlaceMark();
+    void OpenMenuByKey();
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
     void FollowWindowState();
@@ -110,6 +135,11 @@ private:
     Dispatcher dispatcher_;
     std::unique_ptr<FormView> view_;   // after the model, which it refers to
     std::vector<QShortcut*> leaveFullScreen_;
+    QMenu* menu_ = nullptr;
+    QAction* pauseAction_ = nullptr;
+    QActionGroup* speedActions_ = nullptr;
+    QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
+    QString announced_;
     QSize wanted_;   // the client size asked for before the first show
     int chosenScale_ = 1;
     bool fittedToScreen_ = false;

@@ -102,6 +102,8 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
         "Tarnivel: a teaching animation of a semiconductor PN junction\n"
         "(the photovoltaic effect and electroluminescence).\n"
         "Keys: Alt+F and Alt+E choose the effect, the arrows move the slider,\n"
+        "P pauses and resumes, . (full stop) steps one tick, - and + slow down and\n"
+        "speed up (1/2, 1/4), Shift+F10 or the Menu key opens the menu,\n"
         "F11 full screen, Ctrl+C copies the picture, Ctrl+Q quits."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));

@@ -18,9 +18,9 @@ QTimer& QtTimerService::TimerFor(Timer& timer) {
     return *entries_.back().qtimer;
 }
 
-bool QtTimerService::Start(Timer& timer) {
+bool QtTimerService::Arm(Timer& timer, int ms) {
     QTimer& qtimer = TimerFor(timer);
-    qtimer.setInterval(timer.Interval());
+    qtimer.setInterval(ms);
     qtimer.start();
     // The system refused a timer: QObject::startTimer gave no id.
     if (qtimer.timerId() <= 0) {
@@ -30,7 +30,7 @@ bool QtTimerService::Start(Timer& timer) {
     return true;
 }
 
-void QtTimerService::Stop(Timer& timer) {
+void QtTimerService::Disarm(Timer& timer) {
     for (Entry& entry : entries_) {
         if (entry.timer == &timer) entry.qtimer->stop();
     }

@@ -1,6 +1,8 @@
 // The model's timers on real QTimers: one precise QTimer per model timer, made on its
 // first start. A QTimer does not pile up late ticks, and start() begins a full period
-// from that moment, as the model's timers require.
+// from that moment, as the model's timers require. Pause, step and slow motion are the
+// teacher's time (scene/paced_timers.h): while paused no QTimer runs, so the program
+// sleeps; slowed, a QTimer waits the interval two or four times over.
 #pragma once
 
 #include <QTimer>
@@ -9,23 +11,24 @@
 #include <memory>
 #include <vector>
 
-#include "scene/timer.h"
+#include "scene/paced_timers.h"
 
 namespace tarnivel {
 
-class QtTimerService : public TimerService {
+class QtTimerService : public PacedTimerService {
 public:
     QtTimerService();
     ~QtTimerService() override;
-
-    bool Start(Timer& timer) override;
-    void Stop(Timer& timer) override;
 
     // Called on every tick that comes due; the window dispatches it to the timer.
     std::function<void(Timer&)> OnDue;
 
     // The QTimer behind a model timer, nullptr before its first start.
     const QTimer* QtTimer(const Timer& timer) const;
+
+protected:
+    bool Arm(Timer& timer, int ms) override;
+    void Disarm(Timer& timer) override;
 
 private:
     QTimer& TimerFor(Timer& timer);

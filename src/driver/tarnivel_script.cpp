@@ -1,13 +1,22 @@
 // tarnivel-script: runs a script (the file named as the one argument, or standard
 // input) against the program's model and prints state blocks; see script_runner.h.
+// Built without pictures (the Windows edition), `png` and `gif` lines fail with a reason.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
-#include "driver/picture_writer.h"
 #include "script/script_runner.h"
 #include "tarnivel_version.h"
+#ifndef TARNIVEL_NO_PICTURES
+#include "driver/picture_writer.h"
+#endif
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -37,9 +46,33 @@ constexpr std::string_view kHelp =
     "  -h, --help     show this help\n"
     "  --version      show the version\n";
 
+#ifdef _WIN32
+// The streams carry bytes exactly as on Linux: "\n" stays "\n", and a Ctrl+Z or "\r" in a
+// script is read as what it is, not as an end of file or a line end. A console shows the
+// UTF-8 captions as they are.
+void UseBinaryStreams() {
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+}
+#endif
+
+std::unique_ptr<tarnivel::ScriptRunner> MakeRunner() {
+#ifdef TARNIVEL_NO_PICTURES
+    return std::make_unique<tarnivel::ScriptRunner>(std::cout, std::cerr, nullptr,
+                                                    "not available in the Windows edition");
+#else
+    return std::make_unique<tarnivel::ScriptRunner>(std::cout, std::cerr, tarnivel::MakePictureWriter());
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+#ifdef _WIN32
+    UseBinaryStreams();
+#endif
     std::ios::sync_with_stdio(false);
     const char* script = nullptr;
     bool optionsEnd = false;
@@ -68,8 +101,8 @@ int main(int argc, char* argv[]) {
         script = argv[i];
     }
 
-    tarnivel::ScriptRunner runner(std::cout, std::cerr, tarnivel::MakePictureWriter());
-    if (script == nullptr || std::string_view(script) == "-") return runner.Run(std::cin);
+    const auto runner = MakeRunner();
+    if (script == nullptr || std::string_view(script) == "-") return runner->Run(std::cin);
 
     std::error_code error;
     if (std::filesystem::is_directory(script, error)) {
@@ -81,7 +114,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "tarnivel-script: cannot open " << script << '\n';
         return 2;
     }
-    const int status = runner.Run(file);
+    const int status = runner->Run(file);
     if (status == tarnivel::ScriptRunner::kOk && file.bad()) {
         std::cerr << "tarnivel-script: cannot read " << script << '\n';
         return 2;

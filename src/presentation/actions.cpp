@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kActionNames[kActionCount] = {
     "none", "choose-effect", "set-level", "step-level", "toggle-full-screen", "leave-full-screen",
-    "copy-picture", "quit",
+    "copy-picture", "quit", "toggle-pause", "step", "slower", "faster",
 };
 
 constexpr Command Choose(Effect effect) { return {Action::ChooseEffect, static_cast<int>(effect)}; }
@@ -27,6 +27,10 @@ constexpr KeyBinding kDesktop[] = {
     {Window, Key::Q, kCtrl, Do(Action::Quit)},
     {Window, Key::F11, kNoModifier, Do(Action::ToggleFullScreen)},
     {Window, Key::Escape, kNoModifier, Do(Action::LeaveFullScreen)},
+    {Window, Key::P, kNoModifier, Do(Action::TogglePause)},
+    {Window, Key::Period, kNoModifier, Do(Action::StepOnce)},
+    {Window, Key::Minus, kNoModifier, Do(Action::Slower)},
+    {Window, Key::Plus, kNoModifier, Do(Action::Faster)},
     {Slider, Key::Right, kAnyModifiers, Step(+1)},
     {Slider, Key::Down, kAnyModifiers, Step(+1)},
     {Slider, Key::PageDown, kAnyModifiers, Step(+1)},
@@ -40,6 +44,10 @@ constexpr KeyBinding kDesktop[] = {
 // The web's range input: Up and Page Up go up. Alt+F and Alt+E belong to the browser.
 constexpr KeyBinding kWeb[] = {
     {Window, Key::F, kNoModifier, Do(Action::ToggleFullScreen)},
+    {Window, Key::P, kNoModifier, Do(Action::TogglePause)},
+    {Window, Key::Period, kNoModifier, Do(Action::StepOnce)},
+    {Window, Key::Minus, kNoModifier, Do(Action::Slower)},
+    {Window, Key::Plus, kNoModifier, Do(Action::Faster)},
     {Slider, Key::Right, kNoModifier, Step(+1)},
     {Slider, Key::Up, kNoModifier, Step(+1)},
     {Slider, Key::PageUp, kNoModifier, Step(+1)},
@@ -61,6 +69,24 @@ bool ModifiersMatch(unsigned wanted, unsigned held) {
 std::string_view ActionName(Action action) {
     const int i = static_cast<int>(action);
     return i >= 0 && i < kActionCount ? kActionNames[i] : std::string_view();
+}
+
+Key KeyOfCharacter(char32_t typed) {
+    switch (typed) {
+        case U'c': case U'C': return Key::C;
+        case U'e': case U'E': return Key::E;
+        case U'f': case U'F': return Key::F;
+        case U'q': case U'Q': return Key::Q;
+        case U'p': case U'P': return Key::P;
+        case U'.': return Key::Period;
+        case U'-': return Key::Minus;
+        case U'+': return Key::Plus;
+        default: return Key::None;
+    }
+}
+
+bool GoesByCharacter(Key key) {
+    return key == Key::P || key == Key::Period || key == Key::Minus || key == Key::Plus;
 }
 
 std::span<const KeyBinding> KeyBindings(Platform platform) {
@@ -110,7 +136,11 @@ std::function<void()> ModelEvent(TForm1& form, Command command) {
         case Action::ToggleFullScreen:
         case Action::LeaveFullScreen:
         case Action::CopyPicture:
-        case Action::Quit: break;
+        case Action::Quit:
+        case Action::TogglePause:
+        case Action::StepOnce:
+        case Action::Slower:
+        case Action::Faster: break;
     }
     return {};
 }

@@ -9,6 +9,12 @@
 //                         Ctrl+Q          quit
 //                         F11             full screen on and off; Escape leaves it
 //   web                   F               full screen on and off
+//   all                   P               pause and resume (the teacher's controls,
+//                         . (full stop)   one step               presentation/teacher_controls.h)
+//                         -  +            slower, faster (main row and numeric pad)
+// These four go by the character the key types, so that every layout has them ("+" is
+// unshifted on the Czech layout, shifted on the US one: Shift is not asked for); on a
+// layout without Latin letters the front end takes the key where P is for P.
 // On the slider that has the focus each platform keeps its own slider's convention:
 //   desktop and Windows   Right, Down, Page Down one step up; Left, Up, Page Up one
 //                         down (the Windows scroll bar the slider stands for)
@@ -37,9 +43,14 @@ enum class Action {
     LeaveFullScreen,
     CopyPicture,
     Quit,
-    // The teacher's controls (pause, one step, speed) and the language come here.
+    // The teacher's controls: the front end's timer service, never the model.
+    TogglePause,
+    StepOnce,           // pauses, then one tick of the running timer
+    Slower,             // normal, 1/2, 1/4 of the speed
+    Faster,
+    // The language comes here.
 };
-inline constexpr int kActionCount = static_cast<int>(Action::Quit) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::Faster) + 1;
 
 struct Command {
     Action action = Action::None;
@@ -55,7 +66,7 @@ enum class Platform { Desktop, Web, Windows };
 
 // The keys that mean something somewhere. Letters are Latin letters, whatever the
 // keyboard layout.
-enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q };
+enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus };
 
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };
 // A binding with these modifiers takes the key with any modifiers held.
@@ -64,6 +75,14 @@ inline constexpr unsigned kAnyModifiers = ~0u;
 // Where a key is pressed: anywhere in the window, or on the slider that has the focus
 // (where the window's keys work too).
 enum class KeyScope { Window, Slider };
+
+// The key of the table a typed character is (a Latin letter of the table in either case,
+// '.', '-', '+'), Key::None for any other: for front ends whose keys come as characters.
+Key KeyOfCharacter(char32_t typed);
+
+// Keys that go by the character they type rather than by a key code (see the table
+// above): the teacher's P, '.', '-', '+'.
+bool GoesByCharacter(Key key);
 
 struct KeyBinding {
     KeyScope scope;

@@ -8,13 +8,16 @@
 #include <string_view>
 
 #include "model/form.h"
+#include "presentation/teacher_controls.h"
 
 namespace tarnivel {
 
 // What the scene is: "Pásový diagram přechodu PN".
 std::string_view SceneName();
 
-// What it shows now, e.g. "Fotovoltaický jev, osvětlení 1, animace běží."
-std::string SceneDescription(const TForm1& form);
+// What it shows now, e.g. "Fotovoltaický jev, osvětlení 1, animace běží.", and how a
+// running animation goes under the teacher's controls ("animace pozastavena", "animace
+// běží dvakrát pomaleji").
+std::string SceneDescription(const TForm1& form, Pace pace = {});
 
 }  // namespace tarnivel

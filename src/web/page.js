@@ -17,6 +17,12 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const fullScreenButton = document.getElementById("fullscreen");
+  const toolbar = document.getElementById("toolbar");
+  const pauseButton = document.getElementById("pause");
+  const stepButton = document.getElementById("step");
+  const speedChoice = document.getElementById("speed");
+  const paceMark = document.getElementById("pace-mark");
+  const announcement = document.getElementById("announcement");
   const languageChoice = document.getElementById("language");
   const languageLabel = document.getElementById("language-label");
 
@@ -182,21 +188,82 @@
   // the browser's. A slider's step goes to the core at once, so the position reached is
   // one change, as a drag's is.
   function onKey(event) {
-    // The language choice takes its own keys (a letter picks a language).
-    if (!core || dialog.open || event.target === languageChoice) return;
+    if (!core || dialog.open) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
-    const action = withText(event.key, (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
+    const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
     if (action === Action.none) return;
     const value = core._tarnivel_key_value();
     event.preventDefault();
-    if (action === Action["toggle-full-screen"]) {
+    if (action === Action["toggle-pause"] && event.repeat) return;   // holding P does not flicker
+    if (teacherActions.has(action)) {
+      teach(action);
+    } else if (action === Action["toggle-full-screen"]) {
       toggleFullScreen();
     } else if (action === Action["leave-full-screen"]) {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }
+  }
+
+  // The key's name for the core: the character it types; on a layout without Latin
+  // letters the key where P is gives P, so that the pause works on every layout.
+  function keyName(event) {
+    const key = event.key;
+    if (event.code === "KeyP" && [...key].length === 1 && /\p{L}/u.test(key) && !/[a-z]/i.test(key)) return "p";
+    return key;
+  }
+
+  // ---- the teacher's controls: pause, one step, slow motion (the core keeps the state)
+
+  const teacherActions = new Set();
+
+  function buildToolbar() {
+    for (const name of ["toggle-pause", "step", "slower", "faster"]) teacherActions.add(Action[name]);
+    for (const speed of fromCore(core._tarnivel_pace()).speeds) {
+      const option = document.createElement("option");
+      option.value = String(speed.slowdown);
+      speedChoice.appendChild(option);
+    }
+    nameToolbar();
+    pauseButton.addEventListener("click", () => teach(Action["toggle-pause"]));
+    stepButton.addEventListener("click", () => teach(Action.step));
+    speedChoice.addEventListener("change", () => {
+      core._tarnivel_set_slowdown(Number(speedChoice.value));
+      showPace();
+    });
+    pauseButton.hidden = stepButton.hidden = speedChoice.hidden = false;
+  }
+
+  // The toolbar's words in the language on show.
+  function nameToolbar() {
+    const words = fromCore(core._tarnivel_pace());
+    toolbar.setAttribute("aria-label", words.toolbar);
+    pauseButton.textContent = words.pause + " (P)";
+    stepButton.textContent = words.step + " (.)";
+    speedChoice.setAttribute("aria-label", words.speed);
+    words.speeds.forEach((speed, i) => { speedChoice.options[i].textContent = speed.caption; });
+  }
+
+  function teach(action) {
+    dispatch(() => core._tarnivel_act(action, 0));
+    showPace();
+  }
+
+  // The teacher's time as the page shows it; `announce` tells a screen reader what the
+  // last action changed (not after a mere change of language).
+  function showPace(announce = true) {
+    const pace = fromCore(core._tarnivel_pace());
+    pauseButton.setAttribute("aria-pressed", pace.paused ? "true" : "false");
+    speedChoice.value = String(pace.slowdown);
+    paceMark.textContent = pace.words;
+    document.title = pace.title;
+    mirror();
+    if (!announce) return;
+    // The same words twice are still a change for a screen reader.
+    const told = pace.announced;
+    announcement.textContent = told && told === announcement.textContent ? told + "\u00a0" : told;
   }
 
   // ---- events
@@ -279,7 +346,12 @@
       return;
     }
     withText(code, (pointer, length) => core._tarnivel_set_language(pointer, length));
-    mirror();
+    if (teacherActions.size === 0) {
+      mirror();
+      return;
+    }
+    nameToolbar();
+    showPace(false);
   }
 
   for (const code of languages.codes) {
@@ -382,6 +454,7 @@
     const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
     Action = Object.fromEntries(names.map((name, i) => [name, i]));
     build();
+    buildToolbar();
     fit();
     context.putImageData(frameView(), 0, 0);
     showLanguage(language);

@@ -26,6 +26,7 @@
 #include "presentation/description.h"
 #include "presentation/fit.h"
 #include "presentation/texts.h"
+#include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "script/script_runner.h"
 #include "web/page.h"
@@ -90,6 +91,7 @@ Key KeyNamed(std::string_view name) {
         {"PageUp", Key::PageUp}, {"PageDown", Key::PageDown}, {"Home", Key::Home}, {"End", Key::End},
         {"Escape", Key::Escape}, {"F11", Key::F11}, {"c", Key::C}, {"C", Key::C}, {"e", Key::E},
         {"E", Key::E}, {"f", Key::F}, {"F", Key::F}, {"q", Key::Q}, {"Q", Key::Q},
+        {"p", Key::P}, {"P", Key::P}, {".", Key::Period}, {"-", Key::Minus}, {"+", Key::Plus},
     };
     for (const Named& named : kKeys) {
         if (named.name == name) return named.key;
@@ -128,6 +130,55 @@ public:
     int Dispatch(const std::function<void()>& event) {
         if (event) dispatcher_.Run(event);
         return Present();
+    }
+
+    // One of the teacher's controls; a step's tick runs through the dispatcher as any tick.
+    int Teach(Action action) {
+        const Pace before = PaceOf(timers_);
+        Timer* stepped = tarnivel::Teach(action, timers_);
+        announced_ = PaceAnnouncement(before, PaceOf(timers_), stepped != nullptr);
+        if (stepped == nullptr) return Dispatch({});
+        return Dispatch([stepped] { stepped->Tick(); });
+    }
+
+    bool SetSlowdown(int factor) {
+        const Pace before = PaceOf(timers_);
+        if (!timers_.SetSlowdown(factor)) return false;
+        announced_ = PaceAnnouncement(before, PaceOf(timers_), false);
+        return true;
+    }
+
+    // The teacher's time as the page shows it, and the toolbar's words:
+    //   {"paused": false, "slowdown": 1, "title": "Tarnivel", "words": "", "announced": "",
+    //    "toolbar": "...", "pause": "...", "step": "...", "speed": "...",
+    //    "speeds": [{"slowdown": 1, "caption": "Rychlost 1x"}, ...]}
+    std::string PaceJson() const {
+        const Pace pace = PaceOf(timers_);
+        std::ostringstream out;
+        out << "{\"paused\":" << (pace.paused ? "true" : "false") << ",\"slowdown\":" << pace.slowdown
+            << ",\"title\":";
+        Quote(out, PaceTitle(StoredForm().caption, pace));
+        out << ",\"words\":";
+        Quote(out, PaceWords(pace));
+        out << ",\"announced\":";
+        Quote(out, announced_);
+        const std::pair<const char*, TeacherText> words[] = {
+            {"toolbar", TeacherText::Toolbar}, {"pause", TeacherText::Pause}, {"step", TeacherText::Step},
+            {"speed", TeacherText::Speed}};
+        for (const auto& [key, text] : words) {
+            out << ",\"" << key << "\":";
+            Quote(out, Text(text));
+        }
+        out << ",\"speeds\":[";
+        bool first = true;
+        for (const int slowdown : PacedTimerService::kSlowdowns) {
+            out << (first ? "" : ",") << "{\"slowdown\":" << slowdown << ",\"caption\":";
+            Quote(out, SpeedCaption(slowdown));
+            out << '}';
+            first = false;
+        }
+        out << "]}";
+        return out.str();
     }
 
     // The controls the page builds over the canvas, in layout order (a later one lies
@@ -188,7 +239,7 @@ public:
         out << "{\"sceneName\":";
         Quote(out, SceneName());
         out << ",\"description\":";
-        Quote(out, SceneDescription(form_));
+        Quote(out, SceneDescription(form_, PaceOf(timers_)));
         out << ",\"controls\":[";
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             const Control& c = controls_[i];
@@ -276,6 +327,7 @@ private:
     std::vector<Rect> stale_;
     std::vector<int> rects_;
     bool controlsChanged_ = false;
+    std::string announced_;
 };
 
 std::unique_ptr<Page> page;
@@ -347,12 +399,25 @@ EMSCRIPTEN_KEEPALIVE int tarnivel_key(const char* name, int length, int modifier
 
 EMSCRIPTEN_KEEPALIVE int tarnivel_key_value() { return tarnivel::keyValue; }
 
-// Carries out the model's part of an action (choose an effect, set or step the level);
+// Carries out an action: the model's part (choose an effect, set or step the level), or
+// one of the teacher's controls (pause, a step, slower, faster) on the page's timers;
 // returns the number of stale rectangles. An action on a control not on show does
 // nothing.
 EMSCRIPTEN_KEEPALIVE int tarnivel_act(int action, int value) {
     if (action < 0 || action >= tarnivel::kActionCount) return page->Dispatch({});
-    return page->Dispatch(tarnivel::ModelEvent(page->Form(), {static_cast<tarnivel::Action>(action), value}));
+    const auto what = static_cast<tarnivel::Action>(action);
+    if (tarnivel::IsTeacherAction(what)) return page->Teach(what);
+    return page->Dispatch(tarnivel::ModelEvent(page->Form(), {what, value}));
+}
+
+// The page's speed choice: a slowdown of 1, 2 or 4; returns 0 (and changes nothing) for
+// any other.
+EMSCRIPTEN_KEEPALIVE int tarnivel_set_slowdown(int factor) { return page->SetSlowdown(factor) ? 1 : 0; }
+
+// The teacher's time and the toolbar's words as JSON; see Page::PaceJson.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_pace() {
+    tarnivel::text = page->PaceJson();
+    return tarnivel::text.c_str();
 }
 
 // The largest whole number of device pixels per form pixel at which the form, with

@@ -22,17 +22,21 @@ Timer* WebTimerService::ById(int id) const {
     return timers_[id - 1];
 }
 
+// An injected failure refuses a held start (while paused) as well as a live one.
 bool WebTimerService::Start(Timer& timer) {
-    const int id = IdOf(timer);
     if (failStarts_ > 0) {
         --failStarts_;
-        tarnivel_js_timer_stop(id);
+        Stop(timer);
         return false;
     }
-    tarnivel_js_timer_start(id, timer.Interval());
+    return PacedTimerService::Start(timer);
+}
+
+bool WebTimerService::Arm(Timer& timer, int ms) {
+    tarnivel_js_timer_start(IdOf(timer), ms);
     return true;
 }
 
-void WebTimerService::Stop(Timer& timer) { tarnivel_js_timer_stop(IdOf(timer)); }
+void WebTimerService::Disarm(Timer& timer) { tarnivel_js_timer_stop(IdOf(timer)); }
 
 }  // namespace tarnivel

@@ -4,6 +4,7 @@
 // window starts in follows --lang, the user's last choice and the system, in that order.
 #include <QAccessible>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -60,6 +61,7 @@ private slots:
     void screenReadersHearTheLanguageOnShow_data();
     void screenReadersHearTheLanguageOnShow();
     void aSwitchChangesTextsOnly();
+    void languageMenuSwitchesAndRemembers();
     void startLanguage_data();
     void startLanguage();
 };
@@ -172,6 +174,46 @@ void TestLanguages::aSwitchChangesTextsOnly() {
     window_->SetLanguage(SourceCatalogue());
     QCOMPARE(snapshot(), model);
     QCOMPARE(window_->ClientImage(), czech);
+}
+
+// The context menu's language submenu: each language by its own name, the one on show
+// checked; a choice switches at once (the menu too, the title, the words) and is kept in
+// the user's settings for the next start.
+void TestLanguages::languageMenuSwitchesAndRemembers() {
+    QSettings(QStringLiteral("tarnivel"), QStringLiteral("tarnivel")).clear();
+    Show();
+    window_->Perform({Action::TogglePause, 0});
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tarnivel – pozastaveno"));
+    const auto languageMenu = [this] {
+        auto* menu = window_->ContextMenu().findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+        if (menu == nullptr) qFatal("no language menu");
+        return menu;
+    };
+    QCOMPARE(languageMenu()->title(), QStringLiteral("Jazyk"));
+    QStringList names;
+    QString checked;
+    for (QAction* entry : languageMenu()->actions()) {
+        names << entry->text();
+        if (entry->isChecked()) checked = entry->text();
+    }
+    QCOMPARE(names, (QStringList{"Čeština", "Deutsch", "English", "Slovenčina"}));
+    QCOMPARE(checked, QStringLiteral("Čeština"));
+
+    languageMenu()->actions().at(2)->trigger();   // English
+    QCOMPARE(QString::fromUtf8(ShownLanguage().Code()), QStringLiteral("en"));
+    QCOMPARE(Control<PanelButton>("Panel2")->text(), QStringLiteral("photovoltaic effect"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Tarnivel – paused"));
+    QCOMPARE(QSettings(QStringLiteral("tarnivel"), QStringLiteral("tarnivel")).value("language").toString(),
+             QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);   // the old menu goes
+    QCOMPARE(window_->ContextMenu().actions().first()->text(), QStringLiteral("Resume"));
+    QCOMPARE(languageMenu()->title(), QStringLiteral("Language"));
+    for (QAction* entry : languageMenu()->actions()) {
+        if (entry->isChecked()) checked = entry->text();
+    }
+    QCOMPARE(checked, QStringLiteral("English"));
+    QCOMPARE(QString::fromStdString(WindowLanguage(ParseCommandLine({"tarnivel"}))), QStringLiteral("en"));
+    QSettings(QStringLiteral("tarnivel"), QStringLiteral("tarnivel")).clear();
 }
 
 void TestLanguages::startLanguage_data() {

@@ -1,6 +1,7 @@
 // QtTimerService: model timers on real QTimers. Times are loose (tens of milliseconds)
 // so that a busy machine does not fail them; what they check is which period a tick
-// belongs to.
+// belongs to. The teacher's time (pause, step, slow motion) is checked on the QTimers'
+// own state, without waiting: its rules on virtual time are in tests/scene.
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -17,6 +18,9 @@ private slots:
     void newIntervalStartsThePeriodAfresh();
     void stoppedTimerDoesNotTick();
     void refusedStartIsAToolkitError();
+    void pausedNoQTimerRunsAndTheResumeStartsAFullPeriod();
+    void slowSpeedsLengthenTheQTimersWait();
+    void stepPausesAndNamesTheRunningTimer();
 
 private:
     std::unique_ptr<QtTimerService> service_;
@@ -83,6 +87,52 @@ void TestQtTimerService::refusedStartIsAToolkitError() {
     timer.SetEnabled(true);
     QVERIFY(timer.Enabled());
     QVERIFY(refusing.QtTimer(timer)->isActive());
+}
+
+// Paused, no QTimer is active: nothing can tick and nothing wakes the program. A timer
+// started meanwhile gets its QTimer only at the resume, a full interval from then.
+void TestQtTimerService::pausedNoQTimerRunsAndTheResumeStartsAFullPeriod() {
+    timer_->SetEnabled(true);
+    service_->Pause();
+    QVERIFY(!service_->QtTimer(*timer_)->isActive());
+    Timer held("Timer1", false, 100, *service_);
+    held.SetEnabled(true);
+    QVERIFY(held.Enabled());
+    QCOMPARE(service_->QtTimer(held), nullptr);
+    timer_->SetInterval(300);
+    QVERIFY(!service_->QtTimer(*timer_)->isActive());
+
+    service_->Resume();
+    for (const Timer* t : {static_cast<const Timer*>(timer_.get()), static_cast<const Timer*>(&held)}) {
+        const QTimer* qtimer = service_->QtTimer(*t);
+        QVERIFY(qtimer && qtimer->isActive());
+        QCOMPARE(qtimer->interval(), t->Interval());
+        QVERIFY(qtimer->remainingTime() > t->Interval() - 50);
+    }
+    QCOMPARE(ticks_, 0);
+}
+
+void TestQtTimerService::slowSpeedsLengthenTheQTimersWait() {
+    timer_->SetEnabled(true);
+    for (const int slowdown : {2, 4, 1}) {
+        QVERIFY(service_->SetSlowdown(slowdown));
+        QCOMPARE(service_->QtTimer(*timer_)->interval(), 200 * slowdown);
+        QVERIFY(service_->QtTimer(*timer_)->isActive());
+        QCOMPARE(timer_->Interval(), 200);
+    }
+    QVERIFY(service_->SetSlowdown(4));
+    timer_->SetInterval(50);
+    QCOMPARE(service_->QtTimer(*timer_)->interval(), 200);
+}
+
+void TestQtTimerService::stepPausesAndNamesTheRunningTimer() {
+    QCOMPARE(service_->Step(), nullptr);
+    QVERIFY(!service_->Paused());
+    timer_->SetEnabled(true);
+    QCOMPARE(service_->Step(), timer_.get());
+    QVERIFY(service_->Paused());
+    QVERIFY(!service_->QtTimer(*timer_)->isActive());
+    QCOMPARE(ticks_, 0);   // the front end delivers the step's tick
 }
 
 QTEST_MAIN(TestQtTimerService)

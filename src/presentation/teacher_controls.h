@@ -1,0 +1,78 @@
+// The teacher's controls as every front end offers them: pause and resume, one step, and
+// slow motion (normal, 1/2, 1/4). Their actions and keys are in actions.h; here is what
+// they do to the front end's timer service, what the front end shows of the teacher's
+// time (title, a mark beside the form, words for screen readers), and every caption of
+// the window's menu and the page's toolbar, in one table through Words().
+//
+// All of it is state of the front end's timer service (scene/paced_timers.h), never of
+// the model: the model's timers, their intervals and the driver's state stay as they are.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "presentation/actions.h"
+#include "scene/paced_timers.h"
+
+namespace tarnivel {
+
+bool IsTeacherAction(Action action);
+
+// Carries out one of the teacher's actions on the timer service. A step returns the
+// timer whose one tick the front end delivers next, through its dispatcher, as any other
+// tick; every other action (and a step with no timer running) returns nullptr.
+Timer* Teach(Action action, PacedTimerService& timers);
+
+// What the user sees of the teacher's time.
+struct Pace {
+    bool paused = false;
+    int slowdown = 1;   // 1, 2 or 4
+
+    bool operator==(const Pace&) const = default;
+};
+Pace PaceOf(const PacedTimerService& timers);
+
+// Every word of the teacher's controls.
+enum class TeacherText {
+    Pause,          // menu and toolbar: hold the animation
+    Resume,         // menu: run it on
+    Step,
+    Slower,
+    Faster,
+    Speed,          // the toolbar's speed choice
+    Speed1,
+    Speed2,
+    Speed4,
+    FullScreen,
+    CopyPicture,
+    Quit,
+    Toolbar,        // the toolbar's accessible name
+    Paused,         // the state, in the title and the mark
+    Slowed2,
+    Slowed4,
+    AnnouncePaused,
+    AnnounceRunning,
+    AnnounceStep,
+    AnnounceSpeed1,
+    AnnounceSpeed2,
+    AnnounceSpeed4,
+};
+std::string_view Text(TeacherText text);
+
+// The caption of a speed: "Rychlost 1x", "Rychlost 1/2x", "Rychlost 1/4x".
+std::string_view SpeedCaption(int slowdown);
+
+// The state in a few words, empty at normal speed and running: "pozastaveno",
+// "zpomaleno 2x", "pozastaveno, zpomaleno 4x". The mark beside the form in full screen.
+std::string PaceWords(Pace pace);
+
+// The window's title: the form's caption, then the state after a dash
+// ("Tarnivel – pozastaveno"); the caption alone at normal speed and running.
+std::string PaceTitle(std::string_view caption, Pace pace);
+
+// What a screen reader is told when the state changes from `before` to `after`
+// ("Animace pozastavena.", "Poloviční rychlost."), and of a step when `stepped`. Empty
+// when nothing worth telling changed.
+std::string PaceAnnouncement(Pace before, Pace after, bool stepped);
+
+}  // namespace tarnivel

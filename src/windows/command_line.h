@@ -1,0 +1,23 @@
+// The command line of tarnivel.exe: the same options as the desktop window's.
+//   --scale N|fit   N times larger (1 to 4), or as large as fits the screen
+//   -h, --help      the options and keys
+//   -v, --version   the version
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarnivel {
+
+struct StartRequest {
+    int exitStatus = -1;   // 0 or 2 when the program ends at once (help, version, mistake)
+    std::string output;    // for standard output
+    std::string error;     // for the error stream
+    int scale = 1;
+    bool fit = false;
+};
+
+// `arguments` as the program got them, the program's own path first, in UTF-8.
+StartRequest ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace tarnivel

@@ -1,0 +1,140 @@
+// The window Form1 as a Win32 window. It owns the model (TForm1) on waitable timers and
+// translates, as the desktop window does: each click, scroll bar move or timer tick
+// becomes one handler call through the dispatcher, after which the changes the handler
+// made are mirrored into the controls and the stale rectangles of the scene are composed
+// and repainted. The window never changes the model on its own.
+//
+// Windows, from the outside in:
+//   the frame      title "Tarnivel", sizeable, its own scroll bars when the form does
+//                  not fit; white around the form
+//   the scene      Panel6, the form at a whole scale k: the compositor's frame, each
+//                  scene pixel a k x k block (StretchDIBits, stale rectangles only)
+//   the panel      Panel1, the control panel: its fill and raised bevel
+//   its controls   Panel2 and Panel3 as owner-drawn push buttons with the panels'
+//                  bevels, Label1 and Label2 as static texts in Times New Roman, and the
+//                  sliders as native scroll bars (0 to 2, steps of 1)
+//
+// What is a control, its words, the scene's description, the fit and the keys come from
+// the presentation floor (src/presentation): Alt+F and Alt+E click "fotovoltaický jev"
+// and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
+// copies the form as a bitmap, Ctrl+Q closes, F11 full screen (F11 or Escape leave it);
+// Tab moves the focus, and a focused scroll bar takes the arrows, Page Up/Down, Home
+// and End as every Windows scroll bar does, which is the table's slider convention.
+// A toolkit error raised by a handler shows in an error box once the message that
+// caused it is done with; the timers go on ticking under it.
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/dispatcher.h"
+#include "model/form.h"
+#include "presentation/actions.h"
+#include "presentation/controls.h"
+#include "scene/compositor.h"
+#include "windows/accessible.h"
+#include "windows/win_timer_service.h"
+
+namespace tarnivel {
+
+class FormWindow {
+public:
+    struct Options {
+        int scale = 1;            // times the screen's whole scale (96 dpi: 1, 144 dpi: 2)
+        bool fit = false;         // as large as fits the screen's work area instead
+        int failTimerStarts = 0;  // the first N timer starts fail (for testing the error box)
+    };
+
+    // Builds the model, runs FormCreate, and creates the window and its controls (not
+    // yet shown). Throws std::runtime_error when a window cannot be made.
+    FormWindow(HINSTANCE instance, const Options& options);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    ~FormWindow();
+
+    void Show(int showCommand);
+    HWND Frame() const { return frame_; }
+    HWND SceneWindow() const { return scene_; }
+    // The window of a control of the stored layout ("Panel2", "ScrollBar1", ...), or nullptr.
+    HWND ControlWindow(std::string_view name) const;
+    TForm1& Form() { return *form_; }
+    int Scale() const { return scale_; }
+
+    // What a screen reader gets for the scene or a control (WM_GETOBJECT answers with it):
+    // one reference, or nullptr.
+    IAccessible* Accessible(HWND window) const;
+
+    // Keys of the window and Tab between controls; true when the message was used.
+    bool PreTranslate(MSG& message);
+
+private:
+    struct Native;
+    static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SceneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR data);
+    LRESULT OnFrame(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnScene(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnControl(Native& control, UINT message, WPARAM wParam, LPARAM lParam);
+
+    AccessibleAnswers AnswersFor(HWND window) const;
+    void BuildControls();
+    void Dispatch(const std::function<void()>& event);
+    void Mirror();
+    void MirrorControl(Native& control);
+    void Place(Native& control);
+    void PaintScene(HDC dc, const RECT& area);
+    void DrawButton(const DRAWITEMSTRUCT& item);
+    void PaintPanel(HWND panel, HDC dc);
+    void Slide(Native& control, int request);
+    void ClickButton(Native& control);
+    void Perform(Command command);
+    void SwitchByKey(Effect effect);
+    void CopyPicture();
+    void ShowNextError();
+    void ApplyScale(int scale);
+    void FollowWindowState();
+    void UpdateScrollBars();
+    void ToggleFullScreen();
+    void FitScreen();
+    int DpiScale() const;
+    HFONT Font(int pixels);
+
+    HINSTANCE instance_;
+    Options options_;
+    std::unique_ptr<WinTimerService> timers_;
+    std::unique_ptr<TForm1> form_;
+    Compositor compositor_;
+    Dispatcher dispatcher_;
+    HWND frame_ = nullptr;
+    HWND scene_ = nullptr;
+    HACCEL keys_ = nullptr;
+    BITMAPINFO frameInfo_{};
+    std::vector<std::unique_ptr<Native>> controls_;
+    std::vector<Native*> byIndex_;   // by element index
+    std::vector<ElementChange> changes_;
+    std::vector<Rect> stale_;
+    std::deque<std::string> errors_;
+    std::string described_;
+    std::vector<std::pair<int, HFONT>> fonts_;
+    HBRUSH white_ = nullptr;
+    std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
+    int chosenScale_ = 1;
+    int scale_ = 1;
+    int scrollX_ = 0;
+    int scrollY_ = 0;
+    bool fullScreen_ = false;
+    WINDOWPLACEMENT normalPlacement_{sizeof(WINDOWPLACEMENT)};
+    LONG_PTR normalStyle_ = 0;
+    bool sizing_ = false;
+    HWND focusBeforePress_ = nullptr;
+};
+
+}  // namespace tarnivel

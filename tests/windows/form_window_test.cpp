@@ -1,0 +1,138 @@
+// The Win32 window over the model, in this process under Wine: what a screen reader
+// gets through MSAA (the scene's name, role and description, the effect buttons'
+// pressed state, the sliders' names and value words) as clicks and scroll bar requests
+// reach the handlers the way the controls send them.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <oleacc.h>
+
+#include <string>
+
+#include "windows/accessible.h"
+#include "windows/form_window.h"
+
+namespace tarnivel {
+namespace {
+
+struct Answers {
+    long role = 0;
+    std::string name, value, description;
+    long state = 0;
+};
+
+std::string Take(BSTR text) {
+    if (text == nullptr) return {};
+    const std::string out = Narrow(std::wstring_view(text, SysStringLen(text)));
+    SysFreeString(text);
+    return out;
+}
+
+// What AccessibleObjectFromWindow gives a screen reader, as it asks: WM_GETOBJECT.
+Answers Ask(HWND window) {
+    IAccessible* object = nullptr;
+    EXPECT_HRESULT_SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kAccessibleId,
+                                                        reinterpret_cast<void**>(&object)));
+    Answers answers;
+    if (object == nullptr) return answers;
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (object->get_accName(self, &text) == S_OK) answers.name = Take(text);
+    text = nullptr;
+    if (object->get_accValue(self, &text) == S_OK) answers.value = Take(text);
+    text = nullptr;
+    if (object->get_accDescription(self, &text) == S_OK) answers.description = Take(text);
+    VARIANT role, state;
+    VariantInit(&role);
+    VariantInit(&state);
+    if (object->get_accRole(self, &role) == S_OK && role.vt == VT_I4) answers.role = role.lVal;
+    if (object->get_accState(self, &state) == S_OK && state.vt == VT_I4) answers.state = state.lVal;
+    object->Release();
+    return answers;
+}
+
+class FormWindowTest : public testing::Test {
+protected:
+    FormWindowTest() : window(GetModuleHandleW(nullptr), FormWindow::Options{}) { CoInitialize(nullptr); }
+    ~FormWindowTest() override { CoUninitialize(); }
+
+    HWND Control(const char* name) { return window.ControlWindow(name); }
+    // What the control sends its parent: a click, a scroll bar request.
+    void Click(const char* button) {
+        const HWND control = Control(button);
+        SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(control));
+    }
+    void Scroll(const char* slider, int request) {
+        const HWND control = Control(slider);
+        SendMessageW(GetParent(control), WM_HSCROLL, MAKEWPARAM(request, 0), reinterpret_cast<LPARAM>(control));
+    }
+
+    FormWindow window;
+};
+
+TEST_F(FormWindowTest, TheSceneIsANamedAnimationDescribedAsItChanges) {
+    Answers scene = Ask(window.SceneWindow());
+    EXPECT_EQ(scene.role, ROLE_SYSTEM_ANIMATION);
+    EXPECT_EQ(scene.name, "Pásový diagram přechodu PN");
+    EXPECT_EQ(scene.description, "Fotovoltaický jev, osvětlení 0, animace stojí.");
+    Scroll("ScrollBar1", SB_LINERIGHT);
+    EXPECT_EQ(Ask(window.SceneWindow()).description, "Fotovoltaický jev, osvětlení 1, animace běží.");
+    Click("Panel3");
+    Scroll("ScrollBar2", SB_RIGHT);  // a jump from 0 to 1,9 V sets the pace but starts nothing
+    EXPECT_EQ(Ask(window.SceneWindow()).description, "Elektroluminiscenční jev, napětí 1,9 V, animace stojí.");
+    Scroll("ScrollBar2", SB_LINELEFT);
+    EXPECT_EQ(Ask(window.SceneWindow()).description, "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
+}
+
+TEST_F(FormWindowTest, EffectButtonsReadAsPressedWhileTheirEffectIsOnShow) {
+    struct Case {
+        const char* click;
+        bool photovoltaicPressed;
+    };
+    for (const Case& c : {Case{nullptr, true}, Case{"Panel3", false}, Case{"Panel3", false}, Case{"Panel2", true}}) {
+        if (c.click != nullptr) Click(c.click);
+        const Answers panel2 = Ask(Control("Panel2"));
+        const Answers panel3 = Ask(Control("Panel3"));
+        EXPECT_EQ(panel2.role, ROLE_SYSTEM_PUSHBUTTON);
+        EXPECT_EQ(panel2.name, "fotovoltaický jev");
+        EXPECT_EQ(panel3.name, "elektroluminiscenční jev");
+        EXPECT_EQ((panel2.state & STATE_SYSTEM_PRESSED) != 0, c.photovoltaicPressed) << (c.click ? c.click : "start");
+        EXPECT_EQ((panel3.state & STATE_SYSTEM_PRESSED) != 0, !c.photovoltaicPressed) << (c.click ? c.click : "start");
+    }
+}
+
+// Every request a Windows scroll bar makes, from each position: the model's position,
+// the label and the words a screen reader hears.
+TEST_F(FormWindowTest, ScrollBarRequestsMoveTheSliderAndItsWords) {
+    struct Case {
+        int request;
+        int position;
+        const char* value;
+    };
+    const Case cases[] = {
+        {SB_LINERIGHT, 1, "1"}, {SB_PAGERIGHT, 2, "2"}, {SB_LINERIGHT, 2, "2"}, {SB_LINELEFT, 1, "1"},
+        {SB_LEFT, 0, "0"},      {SB_LINELEFT, 0, "0"},  {SB_RIGHT, 2, "2"},     {SB_PAGELEFT, 1, "1"},
+    };
+    for (const Case& c : cases) {
+        Scroll("ScrollBar1", c.request);
+        EXPECT_EQ(window.Form().ScrollBar1.Position(), c.position) << c.request;
+        EXPECT_EQ(GetScrollPos(Control("ScrollBar1"), SB_CTL), c.position);
+        const Answers slider = Ask(Control("ScrollBar1"));
+        EXPECT_EQ(slider.name, "osvětlení");
+        EXPECT_EQ(slider.value, c.value);
+    }
+    Click("Panel3");
+    EXPECT_FALSE(IsWindowVisible(Control("ScrollBar1")));
+    Scroll("ScrollBar2", SB_LINERIGHT);
+    EXPECT_EQ(Ask(Control("ScrollBar2")).name, "napětí");
+    EXPECT_EQ(Ask(Control("ScrollBar2")).value, "1,7 V");
+    wchar_t label[64] = L"";
+    GetWindowTextW(Control("Label2"), label, 64);
+    EXPECT_EQ(Narrow(label), "napětí: 1,7V");
+}
+
+}  // namespace
+}  // namespace tarnivel

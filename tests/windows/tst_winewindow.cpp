@@ -1,0 +1,246 @@
+// The Windows edition's window as a user meets it: tarnivel.exe under Wine on a real X
+// server (Xvfb), driven by real clicks and keys (xdotool, by coordinates: Wine's child
+// controls are no X windows). Its scene shows, pixel for pixel, what the Linux driver's
+// `png` writes for the same state (all but the control panel, whose fonts are Wine's);
+// Alt+E, the scroll bar's keys and a mouse click reach the handlers; a timer that cannot
+// start shows the error box, and the program goes on after it. tools/windows_checks.sh
+// runs it with TARNIVEL_WINDOWS_BUILD (the Windows build folder) and WINEPREFIX set.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QSize kForm(865, 441);
+const QRect kControlPanel(0, 328, 273, 113);
+
+struct Place {
+    QString className;
+    bool shown = false;
+    QRect client;   // on the screen
+    QString text;
+};
+
+QString WindowsBuild() { return qEnvironmentVariable("TARNIVEL_WINDOWS_BUILD"); }
+
+QString Xdotool(const QStringList& arguments) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    xdotool.waitForFinished(15000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// Where the program's windows are, as Wine sees them (window_probe.exe).
+QList<Place> Probe(const QStringList& arguments = {}) {
+    QProcess probe;
+    probe.start(QStringLiteral("wine"), QStringList{WindowsBuild() + QStringLiteral("/bin/window_probe.exe")} + arguments);
+    probe.waitForFinished(30000);
+    QList<Place> places;
+    for (const QString& line : QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList words = line.split(QLatin1Char(' '));
+        if (words.size() < 7) continue;
+        places.append({words[0], words[2] == QLatin1String("shown"),
+                       QRect(words[3].toInt(), words[4].toInt(), words[5].toInt(), words[6].toInt()),
+                       words.mid(7).join(QLatin1Char(' ')).trimmed()});
+    }
+    return places;
+}
+
+Place Find(const QList<Place>& places, const QString& className, const QString& text = {}) {
+    for (const Place& place : places) {
+        if (place.className == className && place.shown && (text.isEmpty() || place.text == text)) return place;
+    }
+    return {};
+}
+
+// The caption of the label on show.
+QString Label(const QList<Place>& places) { return Find(places, QStringLiteral("Static")).text; }
+
+bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        if (condition()) return true;
+        QTest::qWait(300);
+    }
+    return false;
+}
+
+QImage DriverPicture(const QString& script, const QString& path) {
+    QProcess driver;
+    driver.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel-script"), {});
+    driver.write((script + QStringLiteral("png ") + path + QLatin1Char('\n')).toUtf8());
+    driver.closeWriteChannel();
+    driver.waitForFinished(30000);
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the scene that differ, the control panel left out.
+int SceneDifferences(const QImage& shown, const QImage& written) {
+    if (shown.size() != written.size()) return -1;
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (kControlPanel.contains(x, y)) continue;
+            if ((shown.pixel(x, y) & 0xffffff) != (written.pixel(x, y) & 0xffffff)) ++count;
+        }
+    }
+    return count;
+}
+
+class Program {
+public:
+    explicit Program(const QStringList& arguments = {}, const QString& failTimerStarts = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!failTimerStarts.isEmpty()) environment.insert(QStringLiteral("TARNIVEL_FAIL_TIMER_STARTS"), failTimerStarts);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral("wine"), QStringList{WindowsBuild() + QStringLiteral("/bin/tarnivel.exe")} + arguments);
+    }
+    ~Program() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    // Waits for the window and its first paint; returns the scene's place.
+    QRect Shown() {
+        QRect scene;
+        WaitFor([&] {
+            scene = Find(Probe(), QStringLiteral("TarnivelScene")).client;
+            return !scene.isEmpty();
+        });
+        QTest::qWait(1000);
+        return scene;
+    }
+    QProcess process;
+};
+
+QImage Grab(const QRect& area) {
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+void Click(const QRect& target) {
+    const QPoint centre = target.center();
+    Xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
+    Xdotool({"mousemove", "0", "0"});
+}
+
+void Key(const QString& key) { Xdotool({"key", key}); }
+
+}  // namespace
+
+class TestWineWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void sceneFollowsClicksAndKeys();
+    void errorBoxAndTheProgramGoesOn();
+    void scaleTwoDoublesEveryPixel();
+};
+
+void TestWineWindow::init() {
+    if (WindowsBuild().isEmpty()) QSKIP("no Windows build: run tools/windows_checks.sh");
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
+}
+
+void TestWineWindow::sceneFollowsClicksAndKeys() {
+    QTemporaryDir dir;
+    Program program;
+    const QRect scene = program.Shown();
+    QVERIFY2(!scene.isEmpty(), "the window did not show");
+    QCOMPARE(scene.size(), kForm);
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* script;     // the same state for the driver
+        const char* label;      // the label on show afterwards
+    };
+    const QString start;
+    const Step steps[] = {
+        {"start", [] {}, "", "osvětlení: 0"},
+        {"Alt+E", [] { Key("alt+e"); }, "click Panel3\n", "napětí: 0V"},
+        // Alt+E gave the voltage's scroll bar the focus: End and Home are its own keys.
+        {"End", [] { Key("End"); }, "click Panel3\nslide ScrollBar2 2\n", "napětí: 1,9V"},
+        {"Home", [] { Key("Home"); }, "click Panel3\nslide ScrollBar2 2\nslide ScrollBar2 0\n", "napětí:  0V"},
+        {"a click on fotovoltaický jev",
+         [] { Click(Find(Probe(), QStringLiteral("Button"), QStringLiteral("fotovoltaický jev")).client); },
+         "click Panel3\nslide ScrollBar2 2\nslide ScrollBar2 0\nclick Panel2\n", "osvětlení: 0"},
+        // A click leaves no control focused; Tab brings the focus to the slider.
+        {"Tab, End", [] { Key("Tab"); Key("End"); },
+         "click Panel3\nslide ScrollBar2 2\nslide ScrollBar2 0\nclick Panel2\nslide ScrollBar1 2\n", "osvětlení: 2"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        QString label;
+        const bool labelled = WaitFor([&] { return (label = Label(Probe())) == QString::fromUtf8(step.label); }, 10000);
+        QVERIFY2(labelled, qPrintable(QStringLiteral("%1: the label says '%2'").arg(step.name, label)));
+        QTest::qWait(500);
+        const QImage shown = Grab(scene);
+        const QImage written = DriverPicture(QString::fromUtf8(step.script), dir.filePath(QStringLiteral("%1.png").arg(step.name)));
+        const int differences = SceneDifferences(shown, written);
+        if (differences != 0) shown.save(dir.filePath(QStringLiteral("%1-shown.png").arg(step.name)));
+        dir.setAutoRemove(differences == 0);
+        QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1: %2 pixels differ (pictures kept in %3)")
+                                                  .arg(step.name).arg(differences).arg(dir.path())));
+    }
+    // Page Down and Left are the scroll bar's steps: 2 stays 2, then 1 starts the light.
+    Key("Next");
+    Key("Left");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("osvětlení: 1"); }, 10000));
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
+// The first timer start fails: the slider's move shows the error box ("tarnivel", the
+// toolkit's message); after OK the program goes on, and the next start works.
+void TestWineWindow::errorBoxAndTheProgramGoesOn() {
+    Program program({}, QStringLiteral("1"));
+    QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+    Key("Right");
+    QList<Place> box;
+    QVERIFY2(WaitFor([&] { return !(box = Probe({QStringLiteral("box")})).isEmpty(); }, 10000), "no error box");
+    QCOMPARE(box.first().text, QStringLiteral("tarnivel"));
+    QVERIFY(!Find(box, QStringLiteral("Static"), QStringLiteral("Not enough timers available")).client.isEmpty());
+    Key("Return");
+    QVERIFY2(WaitFor([] { return Probe({QStringLiteral("box")}).isEmpty(); }, 10000), "the box stayed");
+    Key("Right");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("osvětlení: 2"); }, 10000));
+    QVERIFY(Probe({QStringLiteral("box")}).isEmpty());
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
+// --scale 2: every scene pixel a 2 x 2 block of the driver's picture.
+void TestWineWindow::scaleTwoDoublesEveryPixel() {
+    QTemporaryDir dir;
+    Program program({QStringLiteral("--scale"), QStringLiteral("2")});
+    const QRect scene = program.Shown();
+    QCOMPARE(scene.size(), 2 * kForm);
+    const QImage shown = Grab(scene);
+    const QImage written = DriverPicture(QString(), dir.filePath(QStringLiteral("start.png")));
+    int count = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (kControlPanel.contains(x / 2, y / 2)) continue;
+            if ((shown.pixel(x, y) & 0xffffff) != (written.pixel(x / 2, y / 2) & 0xffffff)) ++count;
+        }
+    }
+    if (count != 0) shown.save(dir.filePath(QStringLiteral("scale2-shown.png")));
+    dir.setAutoRemove(count == 0);
+    QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 pixels differ (pictures kept in %2)").arg(count).arg(dir.path())));
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+}
+
+QTEST_MAIN(TestWineWindow)
+#include "tst_winewindow.moc"
