@@ -105,6 +105,33 @@ describe("the page's language", () => {
     await context.close();
   });
 
+  test("the toolbar, the title and the announcements follow the language", async () => {
+    const { page, context } = await openPage(browser, { query: "?lang=de" });
+    const toolbar = () => page.evaluate(() => ({
+      name: document.getElementById("toolbar").getAttribute("aria-label"),
+      pause: document.getElementById("pause").textContent,
+      step: document.getElementById("step").textContent,
+      speeds: [...document.getElementById("speed").options].map((option) => option.textContent),
+      title: document.title,
+    }));
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("p");
+    assert.deepEqual(await toolbar(), {
+      name: "Steuerung der Animation", pause: "Anhalten (P)", step: "Schritt (.)",
+      speeds: ["Geschwindigkeit 1x", "Geschwindigkeit 1/2x", "Geschwindigkeit 1/4x"], title: "Tarnivel – angehalten",
+    });
+    assert.equal(await page.locator("#announcement").textContent(), "Animation angehalten.");
+    assert.equal(await page.locator("#scene").getAttribute("aria-label"),
+                 "Photovoltaischer Effekt, Beleuchtung 1, Animation angehalten.");
+    await page.selectOption("#language", "sk");
+    assert.deepEqual(await toolbar(), {
+      name: "Ovládanie animácie", pause: "Pozastaviť (P)", step: "Krok (.)",
+      speeds: ["Rýchlosť 1x", "Rýchlosť 1/2x", "Rýchlosť 1/4x"], title: "Tarnivel – pozastavené",
+    });
+    assert.equal(await page.locator("#announcement").textContent(), "Animation angehalten.", "a switch tells nothing new");
+    await context.close();
+  });
+
   test("a toolkit error speaks the language on show", async () => {
     const { page, context } = await openPage(browser, { query: "?lang=de" });
     await page.evaluate(() => window.tarnivel.failNextTimerStarts(1));
