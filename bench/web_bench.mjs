@@ -1,19 +1,24 @@
 // The web edition's figures, each against its goal (a benchmark, not a test):
 //   file size of build-web/tarnivel.html, plain and gzipped;
-//   time to the first frame in headless Chromium against a blank page that draws one
-//     frame on a canvas of the same size, opened in the same run (median of BENCH_RUNS);
+//   time to the first frame against a blank page that draws one frame on a canvas of the
+//     same size, opened alternately in the same run, in headless Chromium and Firefox
+//     (median of BENCH_RUNS each);
 //   per-tick work (the handler, composing the stale rectangles, putting them on the
 //     canvas) as a share of the 50 ms interval, median and 95th percentile, at 1.9 V and
-//     under strong light, ticking in real time for BENCH_SECONDS each;
-//   the core's wasm memory plus the JavaScript heap after touring every state.
+//     under strong light, ticking in real time for BENCH_SECONDS each (Chromium);
+//   the core's wasm memory plus the JavaScript heap after touring every state (Chromium).
 //
 //   tools/build_web.sh && npm ci && node bench/web_bench.mjs
+//
+// BENCH_FIRST_FRAME_ONLY=1 stops after the first frames; TARNIVEL_BROWSERS chooses the
+// browsers for them (tests/web/browsers.mjs).
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
-import { launch, pageUrl, root } from "../tests/web/support.mjs";
+import { chromium, engines } from "../tests/web/browsers.mjs";
+import { pageUrl, root } from "../tests/web/support.mjs";
 
 const runs = Number(process.env.BENCH_RUNS || 15);
 const seconds = Number(process.env.BENCH_SECONDS || 10);
@@ -22,6 +27,7 @@ const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.fl
 const percentile = (v, p) => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(p * s.length))]; };
 const rows = [];
 const row = (figure, goal, measured, met) => rows.push({ figure, goal, measured, met: met ? "met" : "MISSED" });
+const versions = [];
 
 // ---- file size
 const html = readFileSync(join(root, "build-web/tarnivel.html"));
@@ -29,54 +35,67 @@ const gzipped = gzipSync(html, { level: 9 }).length;
 row("file size", "<= 200 KB", `${(html.length / 1024).toFixed(1)} KB`, html.length <= 200 * 1024);
 row("file size, gzip -9", "<= 100 KB", `${(gzipped / 1024).toFixed(1)} KB`, gzipped <= 100 * 1024);
 
-const browser = await launch();
-const dir = mkdtempSync(join(tmpdir(), "tarnivel-bench-"));
-try {
-  // ---- first frame
-  const blank = join(dir, "blank.html");
-  writeFileSync(blank, `<!doctype html><html><head><meta charset="utf-8"><title>blank</title><link rel="icon" href="data:,"></head>
+// ---- first frame: the time from navigation to the animation frame after the first
+// picture, the page's and a blank canvas page's, each in a fresh browser context.
+const blankPage = `<!doctype html><html><head><meta charset="utf-8"><title>blank</title><link rel="icon" href="data:,"></head>
 <body><canvas id="scene" width="865" height="441"></canvas><script>
 const c = document.getElementById("scene").getContext("2d", { alpha: false });
 c.fillStyle = "#fff"; c.fillRect(0, 0, 865, 441);
 requestAnimationFrame(() => { window.firstFrame = performance.now(); });
-</script></body></html>`);
+</script></body></html>`;
+// Where the page's time goes: the marks it sets on the way to its first frame.
+const markNames = {
+  "document parsed": null, "wasm compiled": "tarnivel-compiled", "core instantiated": "tarnivel-instantiated",
+  "core started": "tarnivel-started", "frame on the canvas": "tarnivel-painted",
+  "controls mirrored": "tarnivel-first-frame",
+};
+
+async function firstFrames(engine, blankUrl) {
   const pages = [
-    { name: "blank", url: pathToFileURL(blank).href, read: () => window.firstFrame },
+    { name: "blank", url: blankUrl, read: () => window.firstFrame },
     { name: "tarnivel", url: pageUrl(), read: () => window.tarnivel && window.tarnivel.firstFrame },
   ];
+  const browser = await engine.launch();
+  versions.push(`${engine.name} ${await browser.version()}`);
   const times = { blank: [], tarnivel: [] };
-  // Where the page's time goes: the marks it sets on the way to its first frame.
-  const marks = { "document parsed": [], "wasm compiled": [], "core instantiated": [], "first frame composed": [],
-                  "frame on the canvas": [] };
-  const markNames = { "document parsed": null, "wasm compiled": "tarnivel-compiled",
-                      "core instantiated": "tarnivel-instantiated", "first frame composed": "tarnivel-composed",
-                      "frame on the canvas": "tarnivel-first-frame" };
-  for (let i = 0; i < runs; ++i) {
-    for (const p of i % 2 ? pages : [...pages].reverse()) {
-      const context = await browser.newContext({ viewport: { width: 1000, height: 600 } });
-      const page = await context.newPage();
-      await page.goto(p.url);
-      await page.waitForFunction(p.read, null, { timeout: 10000 });
-      times[p.name].push(await page.evaluate(p.read));
-      if (p.name === "tarnivel") {
-        const at = await page.evaluate((names) => Object.fromEntries(Object.entries(names).map(([k, m]) => [k,
-          m ? performance.getEntriesByName(m)[0].startTime
-            : performance.getEntriesByType("navigation")[0].domContentLoadedEventStart])), markNames);
-        for (const k of Object.keys(marks)) marks[k].push(at[k]);
+  const marks = Object.fromEntries(Object.keys(markNames).map((k) => [k, []]));
+  try {
+    // One round first that is not counted: a browser's first page of a kind pays more.
+    for (let i = -1; i < runs; ++i) {
+      for (const p of i % 2 ? pages : [...pages].reverse()) {
+        const tab = await browser.bare();
+        await tab.page.goto(p.url);
+        let at;
+        for (const started = Date.now(); !(at = await tab.evaluate(p.read));) {
+          if (Date.now() - started > 10000) throw new Error(`${engine.name}: no first frame of ${p.name} in 10 s`);
+          await new Promise((resolve) => setTimeout(resolve, 10));
+        }
+        if (i >= 0) times[p.name].push(at);
+        if (i >= 0 && p.name === "tarnivel") {
+          const seen = await tab.evaluate((names) => Object.fromEntries(Object.entries(names).map(([k, m]) => [k,
+            m ? performance.getEntriesByName(m)[0].startTime
+              : performance.getEntriesByType("navigation")[0].domContentLoadedEventStart])), markNames);
+          for (const k of Object.keys(marks)) marks[k].push(seen[k]);
+        }
+        await tab.close();
       }
-      await context.close();
     }
+  } finally {
+    await browser.close();
   }
   const ratio = median(times.tarnivel) / median(times.blank);
-  row("first frame / blank canvas page", "<= 1.5x",
+  row(`first frame / blank canvas page, ${engine.name}`, "<= 1.5x",
       `${ratio.toFixed(2)}x (${median(times.tarnivel).toFixed(1)} ms / ${median(times.blank).toFixed(1)} ms)`, ratio <= 1.5);
   row("  the page's way there, median ms after navigation", "",
       Object.entries(marks).map(([k, v]) => `${k} ${median(v).toFixed(0)}`).join(", "), true);
+}
 
-  // ---- per-tick work and memory, on one page that tours every state
-  const context = await browser.newContext({ viewport: { width: 1000, height: 600 } });
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
+// ---- per-tick work and memory, on one page that tours every state (Chromium's CDP)
+async function ticksAndMemory() {
+  const launched = await chromium.launch();
+  const tab = await launched.bare();
+  const { page } = tab;
+  const cdp = await tab.context.newCDPSession(page);
   await page.goto(pageUrl());
   await page.evaluate(() => window.tarnivel.ready);
   const ticks = async (label, interval) => {
@@ -113,12 +132,19 @@ requestAnimationFrame(() => { window.firstFrame = performance.now(); });
   const total = (heap.usedSize + wasm) / (1024 * 1024);
   row("wasm memory + JS heap after every state", "<= 16 MB",
       `${total.toFixed(1)} MB (wasm ${(wasm / 1048576).toFixed(1)} MB, JS ${(heap.usedSize / 1048576).toFixed(1)} MB)`, total <= 16);
-  await context.close();
+  await launched.close();
+}
+
+const dir = mkdtempSync(join(tmpdir(), "tarnivel-bench-"));
+try {
+  const blank = join(dir, "blank.html");
+  writeFileSync(blank, blankPage);
+  for (const engine of engines) await firstFrames(engine, pathToFileURL(blank).href);
+  if (!process.env.BENCH_FIRST_FRAME_ONLY) await ticksAndMemory();
 } finally {
-  await browser.close();
   rmSync(dir, { recursive: true, force: true });
 }
 
-console.log(`Chromium ${browser.version()}, ${runs} runs, ${seconds} s of ticks per effect\n`);
+console.log(`${versions.join(", ")}; ${runs} runs, ${seconds} s of ticks per effect\n`);
 console.log("| Figure | Goal | Measured | |\n|---|---|---|---|");
 for (const r of rows) console.log(`| ${r.figure} | ${r.goal} | ${r.measured} | ${r.met} |`);

@@ -77,13 +77,19 @@ done
 work=$(mktemp -d /var/tmp/tarnivel-fresh-check.XXXXXX)
 root="$work/root"
 logs="$top/build-fresh"
+bootstrap=""
 namespaces=""
 slirp=""
 sampler=""
 cleanup() {
   status=$?
-  for p in $sampler $namespaces $slirp; do kill "$p" 2>/dev/null || true; done
-  for p in $sampler $namespaces $slirp; do wait "$p" 2>/dev/null || true; done
+  # debootstrap runs in a session of its own, so that a signal to this script alone
+  # stops it too. unshare ignores INT and TERM while its child runs; killed, it takes
+  # the root's first process and with it every process of the root's namespaces.
+  [ -z "$bootstrap" ] || kill -- "-$bootstrap" 2>/dev/null || true
+  [ -z "$namespaces" ] || kill -KILL "$namespaces" 2>/dev/null || true
+  for p in $sampler $slirp; do kill "$p" 2>/dev/null || true; done
+  for p in $bootstrap $sampler $namespaces $slirp; do wait "$p" 2>/dev/null || true; done
   # The root's own mounts went with its namespace; these are any that debootstrap left
   # when it was stopped half-way, deepest first.
   for m in $(awk -v w="$work/" 'index($2, w) == 1 { print $2 }' /proc/mounts | sort -r); do
@@ -115,8 +121,10 @@ mirror=$(awk '$3 == "bookworm" { print $2; exit }' "$work/sources.list")
 [ -n "$mirror" ] || fail "no Debian 12 (bookworm) source in this machine's apt sources"
 
 echo "fresh_check: making a minimal Debian 12 root from $mirror (load $(load))"
-debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-  { tail -20 "$work/debootstrap.log"; fail "debootstrap failed"; }
+setsid debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 &
+bootstrap=$!
+wait "$bootstrap" || { tail -20 "$work/debootstrap.log"; fail "debootstrap failed"; }
+bootstrap=""
 cp "$work/sources.list" "$root/etc/apt/sources.list"
 echo "nameserver 10.0.2.3" >"$root/etc/resolv.conf"  # slirp4netns's DNS forwarder
 for crt in /usr/local/share/ca-certificates/*.crt; do

@@ -40,6 +40,7 @@ step() { printf '\n--- windows checks: %s (at %d s)\n' "$1" $(($(date +%s) - sta
 # One wineserver for every program of the run (a fresh one for each costs seconds), and
 # Wine's own services started here, away from the pipes of the tests: a service that
 # inherited a test's output would keep ctest waiting for its end.
+wineserver -k 2>/dev/null || true  # one left from an interrupted run
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -96,7 +97,7 @@ for mode in CurrentUser AllUsers; do
   [ -n "$location" ] || { echo "$mode: no uninstall entry"; exit 1; }
   unix=$(winepath -u "$location")
   for file in tarnivel.exe tarnivel-script.exe uninstall.exe; do
-    [ -f "$unix/$file" ] || { echo "$mode: $location has no $file"; exit 1; }
+    [ -f "$unix/$file" ] || { printf '%s: %s has no %s\n' "$mode" "$location" "$file"; exit 1; }
   done
   find "$drive" -name Tarnivel.lnk | grep -q "Start Menu/Programs" || { echo "$mode: no Start menu entry"; exit 1; }
   version=$(wine "$location\\tarnivel.exe" --version | tr -d '\r')
@@ -121,7 +122,7 @@ for mode in CurrentUser AllUsers; do
   sleep 1
   snapshot > "$work/after"
   if ! diff "$work/before" "$work/after"; then echo "$mode: the uninstaller left the above"; exit 1; fi
-  echo "$mode: installed in $location, started, uninstalled without a trace"
+  printf '%s: installed in %s, started, uninstalled without a trace\n' "$mode" "$location"
 done
 
 printf '\n--- windows checks: all clean in %d s\n' $(($(date +%s) - started))

@@ -23,6 +23,7 @@ if [ -z "${TARNIVEL_WINE_DISPLAY:-}" ]; then
   exec env TARNIVEL_WINE_DISPLAY=1 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
+wineserver -k 2>/dev/null || true  # one left from an interrupted run
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT

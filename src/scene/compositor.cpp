@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <stdexcept>
 
 namespace tarnivel {
 
@@ -50,7 +52,9 @@ bool ParentsVisible(const Element& e) {
 
 }  // namespace
 
-Compositor::Compositor(const Scene& scene) : scene_(scene), frame_(kSceneWidth, kSceneHeight, kWhite) {
+Compositor::Compositor(const Scene& scene, Output output)
+    : scene_(scene), canvasBytes_(output == Output::CanvasBytes) {
+    if (!canvasBytes_) frame_ = Raster(kSceneWidth, kSceneHeight, kWhite);
     const auto elements = scene_.Elements();
     pictures_.resize(elements.size());
     panels_.resize(elements.size());
@@ -79,7 +83,7 @@ void Compositor::Collect(const Element& panelElement, Rect clip) {
     clip = clip.Intersected(panelRect);
     if (clip.Empty()) return;
     const auto& panel = static_cast<const Panel&>(panelElement);
-    layers_.push_back({Layer::Kind::Fill, clip, ColorRgb(panel.Color()) | kOpaque});
+    layers_.push_back({Layer::Kind::Fill, clip, Out(ColorRgb(panel.Color()) | kOpaque)});
 
     const auto index = static_cast<std::size_t>(panel.Index());
     // The controls are the view's widgets, drawn over this panel's fill.
@@ -102,8 +106,19 @@ void Compositor::Collect(const Element& panelElement, Rect clip) {
 }
 
 void Compositor::Compose(Rect area) {
+    if (canvasBytes_) throw std::logic_error("a compositor for a canvas keeps no frame");
+    ComposeAt(area, frame_.pixels.data(), 0, 0, kSceneWidth);
+}
+
+void Compositor::ComposeInto(Rect area, Rgb* pixels, int stride) { ComposeAt(area, pixels, area.left, area.top, stride); }
+
+void Compositor::ComposeAt(Rect area, Rgb* origin, int left, int top, int stride) {
     area = area.Intersected(kFrameRect);
     if (area.Empty() || root_ == nullptr) return;
+    origin_ = origin;
+    originLeft_ = left;
+    originTop_ = top;
+    stride_ = stride;
     layers_.clear();
     Collect(*root_, area);
 
@@ -122,12 +137,13 @@ void Compositor::Compose(Rect area) {
 }
 
 void Compositor::Paint(const Layer& layer, Rect piece) {
-    Rgb* const frame = frame_.pixels.data();
     const auto width = static_cast<std::size_t>(piece.width);
     for (int y = piece.top; y < piece.Bottom(); ++y) {
-        Rgb* const row = frame + static_cast<std::size_t>(y) * kSceneWidth;
+        // The output's row y, indexed by scene column from piece.left on.
+        Rgb* const line = origin_ + static_cast<std::ptrdiff_t>(y - originTop_) * stride_ + (piece.left - originLeft_);
+        const auto row = [&](int x) { return line + (x - piece.left); };
         switch (layer.kind) {
-            case Layer::Kind::Fill: std::fill_n(row + piece.left, width, layer.color); break;
+            case Layer::Kind::Fill: std::fill_n(row(piece.left), width, layer.color); break;
             case Layer::Kind::Opaque:
             case Layer::Kind::Transparent: {
                 const Picture& picture = *layer.picture;
@@ -142,7 +158,7 @@ void Compositor::Paint(const Layer& layer, Rect piece) {
                     const int to = std::min(layer.originX + run->x + run->length, piece.Right());
                     if (from >= piece.Right()) break;
                     if (to > from && run->pixel != skipped) {
-                        std::fill_n(row + from, static_cast<std::size_t>(to - from), run->pixel);
+                        std::fill_n(row(from), static_cast<std::size_t>(to - from), Out(run->pixel));
                     }
                 }
                 break;

@@ -1,5 +1,5 @@
 // Composes the scene as the window shows it: the scene panel with its pictures and the
-// two circuit panels, 865 x 441 pixels, one RGB frame. Panels that hold controls are
+// two circuit panels, the form's client area (865 x 441 pixels), one RGB frame. Panels that hold controls are
 // filled with their colour only; the view puts its widgets over them.
 //
 // Drawing rules: a picture lies unscaled from its element's top-left corner, clipped to
@@ -13,28 +13,44 @@
 // opaque picture covers is cut out of the layers beneath before they are painted; a
 // picture is painted as the runs of one colour it is kept as (see picture.h), a
 // transparent one skipping the runs of its see-through colour.
+//
+// Output: a frame of its own in words 0xffRRGGBB, as a raster holds them (what Qt shows as
+// it stands; the window, the driver), or no frame at all and each area composed into the
+// caller's pixels as the bytes R, G, B, 255 that a web canvas takes (the words 0xffBBGGRR;
+// each run's colour is turned once). The web page composes a few rows at a time into a
+// small buffer and hands each to its canvas, so the page never holds, nor touches, a
+// whole frame of fresh memory.
 #pragma once
 
 #include <vector>
 
 #include "scene/geometry.h"
+#include "scene/layout.h"
 #include "scene/pictures/picture.h"
 #include "scene/scene.h"
 
 namespace tarnivel {
 
-inline constexpr int kSceneWidth = 865;
-inline constexpr int kSceneHeight = 441;
+inline constexpr int kSceneWidth = kFormClientWidth;
+inline constexpr int kSceneHeight = kFormClientHeight;
 
 class Compositor {
 public:
-    explicit Compositor(const Scene& scene);
+    enum class Output { Frame, CanvasBytes };
+
+    explicit Compositor(const Scene& scene, Output output = Output::Frame);
 
     // Recomposes the part of the frame inside `area` (scene coordinates); no pixel
-    // outside it is written.
+    // outside it is written. Only with Output::Frame.
     void Compose(Rect area);
     void ComposeAll() { Compose({0, 0, kSceneWidth, kSceneHeight}); }
 
+    // Composes the part of the scene inside `area` into `pixels`, where scene pixel
+    // (area.left, area.top) goes, rows `stride` pixels apart; the parts of `area` outside
+    // the scene are not written.
+    void ComposeInto(Rect area, Rgb* pixels, int stride);
+
+    // The composed frame (empty with Output::CanvasBytes).
     const Raster& Frame() const { return frame_; }
 
 private:
@@ -49,11 +65,23 @@ private:
         bool Solid() const { return kind != Kind::Transparent; }
     };
 
+    // Composes `area` with scene pixel (left, top) at `origin`, rows `stride` apart.
+    void ComposeAt(Rect area, Rgb* origin, int left, int top, int stride);
     void Collect(const Element& panel, Rect clip);
     void Paint(const Layer& layer, Rect piece);
+    // A raster's pixel as the output holds it.
+    Rgb Out(Rgb pixel) const {
+        return canvasBytes_ ? (pixel & 0xff00ff00u) | ((pixel & 0xffu) << 16) | ((pixel >> 16) & 0xffu) : pixel;
+    }
 
     const Scene& scene_;
+    bool canvasBytes_ = false;
     Raster frame_;
+    // Where the area being composed goes.
+    Rgb* origin_ = nullptr;
+    int originLeft_ = 0;
+    int originTop_ = 0;
+    int stride_ = 0;
     const Element* root_ = nullptr;
     std::vector<std::vector<const Element*>> pictures_;  // by element index, layout order
     std::vector<std::vector<const Element*>> panels_;    // by element index, layout order

@@ -9,7 +9,7 @@ constexpr bool shown = true, hidden = false, tr = true, opaque = false;
 
 // name, kind, parent, Left, Top, Width, Height, stored visibility, transparency, picture
 constexpr LayoutRow kLayout[] = {
-    {"Panel6", Panel, "Form1", 0, 0, 865, 441, shown, opaque, P::None},
+    {"Panel6", Panel, "Form1", 0, 0, kFormClientWidth, kFormClientHeight, shown, opaque, P::None},
     {"Image31", Picture, "Panel6", 0, 8, 857, 353, hidden, opaque, P::BandIllumination2},
     {"Image15", Picture, "Panel6", 0, 7, 857, 353, hidden, opaque, P::BandVoltage19},
     {"Image2", Picture, "Panel6", 0, 8, 857, 353, shown, opaque, P::BandEquilibrium},
@@ -103,7 +103,7 @@ constexpr TimerRow kTimers[] = {
     {"Timer2", false, 100},
 };
 
-constexpr FormLayout kForm = {"Tarnivel", 14, 18, 873, 475, 865, 441, TColor::clWhite};
+constexpr FormLayout kForm = {"Tarnivel", 14, 18, 873, 475, kFormClientWidth, kFormClientHeight, TColor::clWhite};
 
 }  // namespace
 

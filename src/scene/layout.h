@@ -49,6 +49,11 @@ std::span<const PanelStyle> StoredPanelStyles();
 std::span<const LabelStyle> StoredLabelStyles();
 std::span<const TimerRow> StoredTimers();
 
+// The window's client area, which the scene panel fills: the size of every picture of the
+// whole form.
+inline constexpr int kFormClientWidth = 865;
+inline constexpr int kFormClientHeight = 441;
+
 // The window itself.
 struct FormLayout {
     std::string_view caption;

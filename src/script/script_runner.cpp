@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <istream>
-#include <ostream>
 #include <unordered_map>
 #include <vector>
 
@@ -121,29 +119,49 @@ const char* BevelName(Bevel bevel) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, std::ostream& err, std::unique_ptr<PictureOutput> pictures,
+ScriptRunner::ScriptRunner(TextOutput& out, TextOutput& err, std::unique_ptr<PictureOutput> pictures,
                            std::string noPictures)
     : out_(out),
       err_(err),
       form_(clock_),
       pictures_(std::move(pictures)),
       noPictures_(std::move(noPictures)),
-      dispatcher_([this](const std::string& message) { err_ << "error: " << message << '\n'; }) {
+      dispatcher_([this](const std::string& message) { err_.Write("error: " + message + '\n'); }) {
     form_.FormCreate();
 }
 
-int ScriptRunner::Run(std::istream& in) {
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (!RunLine(line)) {
-            out_.flush();
-            err_ << "line " << number << ": " << error_ << '\n';
-            err_.flush();
-            return kBadLine;
-        }
+ScriptRunner::ScriptRunner(std::unique_ptr<TextOutput> out, std::unique_ptr<TextOutput> err,
+                           std::unique_ptr<PictureOutput> pictures, std::string noPictures)
+    : ownOut_(std::move(out)),
+      ownErr_(std::move(err)),
+      out_(*ownOut_),
+      err_(*ownErr_),
+      form_(clock_),
+      pictures_(std::move(pictures)),
+      noPictures_(std::move(noPictures)),
+      dispatcher_([this](const std::string& message) { err_.Write("error: " + message + '\n'); }) {
+    form_.FormCreate();
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+int ScriptRunner::Run(std::string_view script) {
+    for (int number = 1; !script.empty(); ++number) {
+        const auto end = script.find('\n');
+        const std::string_view line = script.substr(0, end);
+        script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
+        if (!RunNumbered(number, line)) return kBadLine;
     }
-    out_.flush();
+    out_.Flush();
     return kOk;
+}
+
+bool ScriptRunner::RunNumbered(int number, std::string_view line) {
+    if (RunLine(line)) return true;
+    out_.Flush();
+    err_.Write("line " + std::to_string(number) + ": " + error_ + '\n');
+    err_.Flush();
+    return false;
 }
 
 bool ScriptRunner::Fail(std::string message) {
@@ -160,7 +178,9 @@ bool ScriptRunner::RunLine(std::string_view line) {
 
     if (command == "state") {
         if (arguments != 0) return Fail("state takes no arguments");
-        PrintState(out_);
+        std::string block;
+        PrintState(block);
+        out_.Write(block);
         return true;
     }
     if (command == "click") {
@@ -346,9 +366,9 @@ bool ScriptRunner::Gif(std::string_view arguments) {
     }
     problem = recording->Finish();
     if (!problem.empty()) return Fail("gif: " + problem);
-    out_ << "gif " << file << ": " << frames << " frames";
-    if (ticks == 0) out_ << ", one period of " << frames << " ticks";
-    out_ << '\n';
+    std::string done = "gif " + file + ": " + std::to_string(frames) + " frames";
+    if (ticks == 0) done += ", one period of " + std::to_string(frames) + " ticks";
+    out_.Write(done + '\n');
     return true;
 }
 
@@ -376,27 +396,53 @@ std::uint64_t ScriptRunner::StateDigest() const {
     return digest.Value();
 }
 
-void PrintState(const TForm1& form, std::ostream& out, const Catalogue& texts) {
+void PrintState(const TForm1& form, std::string& out, const Catalogue& texts) {
     const bool source = &texts == &SourceCatalogue();
+    const auto number = [&out](int n) {
+        char digits[12];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
     for (const Element* e : form.scene.Elements()) {
-        out << e->Name() << ' ' << e->Left() << ' ' << e->Top() << ' ' << (e->Visible() ? "shown" : "hidden");
+        out += e->Name();
+        out += ' ';
+        number(e->Left());
+        out += ' ';
+        number(e->Top());
+        out += e->Visible() ? " shown" : " hidden";
         switch (e->Kind()) {
             case ElementKind::Picture: break;
             case ElementKind::Panel: {
                 const auto& panel = static_cast<const Panel&>(*e);
-                out << ' ' << ColorName(panel.Color()) << ' ' << BevelName(panel.BevelOuter());
-                if (!source && !panel.Caption().empty()) out << ' ' << texts.Text(panel.Caption());
+                out += ' ';
+                out += ColorName(panel.Color());
+                out += ' ';
+                out += BevelName(panel.BevelOuter());
+                if (!source && !panel.Caption().empty()) {
+                    out += ' ';
+                    out += texts.Text(panel.Caption());
+                }
                 break;
             }
-            case ElementKind::Label: out << ' ' << texts.Text(static_cast<const Label&>(*e).Caption()); break;
-            case ElementKind::Slider: out << ' ' << static_cast<const ScrollBar&>(*e).Position(); break;
+            case ElementKind::Label:
+                out += ' ';
+                out += texts.Text(static_cast<const Label&>(*e).Caption());
+                break;
+            case ElementKind::Slider:
+                out += ' ';
+                number(static_cast<const ScrollBar&>(*e).Position());
+                break;
         }
-        out << '\n';
+        out += '\n';
     }
     for (const Timer* t : {&form.Timer1, &form.Timer2}) {
-        out << t->Name() << ' ' << (t->Enabled() ? "on" : "off") << ' ' << t->Interval() << '\n';
+        out += t->Name();
+        out += t->Enabled() ? " on " : " off ";
+        number(t->Interval());
+        out += '\n';
     }
-    out << "Phase " << form.Phase << "\n\n";
+    out += "Phase ";
+    number(form.Phase);
+    out += "\n\n";
 }
 
 }  // namespace tarnivel

@@ -15,6 +15,10 @@
 // Blank lines and lines starting with '#' are skipped. A bad line stops the script with
 // "line N: <what is wrong>" on the error stream and status 2; what came before it has
 // been carried out and printed.
+//
+// The runner writes its text through TextOutput, so that it needs no C++ streams (the web
+// page links it without them, a third of its size); the stream forms for the driver and
+// the tests are in script_runner_streams.cpp.
 #pragma once
 
 #include <cstdint>
@@ -32,11 +36,29 @@
 
 namespace tarnivel {
 
+// Where the runner's text goes: the driver's standard output and error, or a string.
+class TextOutput {
+public:
+    virtual ~TextOutput() = default;
+    virtual void Write(std::string_view text) = 0;
+    virtual void Flush() {}
+};
+
+class StringOutput final : public TextOutput {
+public:
+    void Write(std::string_view text) override { text_ += text; }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
 // The state block of a model: one line per element in layout order, the two timers and
-// the phase, then a blank line. Front ends that show a model of their own (the web page)
-// print it with this too. Captions are shown in the language of `texts`; in any language
-// but Czech an effect button's line ends with its caption (the Czech ones are the stored
-// captions, which the block has never shown).
+// the phase, then a blank line, appended to `out`. Front ends that show a model of their
+// own (the web page) print it with this too. Captions are shown in the language of
+// `texts`; in any language but Czech an effect button's line ends with its caption (the
+// Czech ones are the stored captions, which the block has never shown).
+void PrintState(const TForm1& form, std::string& out, const Catalogue& texts = SourceCatalogue());
 void PrintState(const TForm1& form, std::ostream& out, const Catalogue& texts = SourceCatalogue());
 
 class ScriptRunner {
@@ -52,17 +74,23 @@ public:
 
     // `pictures` draws and writes `png` and `gif`; without it those lines fail with
     // "png: <noPictures>" (the web page: "not available in the browser").
+    explicit ScriptRunner(TextOutput& out, TextOutput& err, std::unique_ptr<PictureOutput> pictures = nullptr,
+                          std::string noPictures = "this build cannot write pictures");
     explicit ScriptRunner(std::ostream& out, std::ostream& err, std::unique_ptr<PictureOutput> pictures = nullptr,
                           std::string noPictures = "this build cannot write pictures");
+    ~ScriptRunner();
 
-    // Runs every line of `in`; returns kOk at the end of input or kBadLine.
+    // Runs every line of `in`, or of `script` (lines end at '\n', as std::getline reads
+    // them); returns kOk at the end of input or kBadLine.
     int Run(std::istream& in);
+    int Run(std::string_view script);
 
     // Runs one line; on a bad line returns false and sets Error().
     bool RunLine(std::string_view line);
     const std::string& Error() const { return error_; }
 
     void PrintState(std::ostream& out) const { tarnivel::PrintState(form_, out, *language_); }
+    void PrintState(std::string& out) const { tarnivel::PrintState(form_, out, *language_); }
 
     // The language of the captions in `state` and in pictures.
     const Catalogue& Language() const { return *language_; }
@@ -78,6 +106,10 @@ public:
     VirtualClock& Clock() { return clock_; }
 
 private:
+    ScriptRunner(std::unique_ptr<TextOutput> out, std::unique_ptr<TextOutput> err,
+                 std::unique_ptr<PictureOutput> pictures, std::string noPictures);
+    // Runs line `number`; on a bad line writes what is wrong and returns false.
+    bool RunNumbered(int number, std::string_view line);
     bool Fail(std::string message);
     bool Click(std::string_view name);
     bool Slide(std::string_view name, std::string_view value);
@@ -91,8 +123,11 @@ private:
     bool GifTick();
     bool CheckPath(std::string_view command, std::string_view path);
 
-    std::ostream& out_;
-    std::ostream& err_;
+    // The stream forms' adapters, owned here.
+    std::unique_ptr<TextOutput> ownOut_;
+    std::unique_ptr<TextOutput> ownErr_;
+    TextOutput& out_;
+    TextOutput& err_;
     VirtualClock clock_;
     TForm1 form_;
     // After the model: a window that shows it goes first.

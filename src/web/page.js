@@ -1,7 +1,7 @@
 // The web page of Tarnivel: a translator between the browser and the core. It builds real
 // HTML controls over the scene canvas as the core lists them, turns every click, key and
-// timer tick into one call of the core (which runs it through the model's dispatcher),
-// paints the stale rectangles the core composed, mirrors the controls and the scene's
+// timer tick into one call of the core (which runs it through the model's dispatcher
+// and hands each strip it composed to paint()), mirrors the controls and the scene's
 // description as the core gives them, scales the form by the core's fit, shows toolkit
 // errors in a modal dialog, speaks the language chosen (languages.js) and offers
 // window.tarnivel for automation. What a control is, what it says in each language,
@@ -37,8 +37,6 @@
   let H = canvas.height;
 
   let core = null;        // the WebAssembly module
-  let frame = null;       // ImageData over the core's RGBA frame
-  let framePointer = 0;
   let Action = {};        // action name -> the core's number
   const controls = [];    // in the core's order: {kind, node, ...}
   const errors = [];      // toolkit errors waiting for the dialog
@@ -50,28 +48,17 @@
 
   const scheduler = new TarnivelTimers((id) => {
     const started = performance.now();
-    afterEvent(core._tarnivel_tick(id), false);
+    core._tarnivel_tick(id);
+    afterEvent(false);
     tickTimes[tickCount++ % tickTimes.length] = performance.now() - started;
   });
 
   // ---- the canvas
 
-  function frameView() {
-    if (!frame || frame.data.buffer !== core.HEAPU8.buffer) {
-      frame = new ImageData(new Uint8ClampedArray(core.HEAPU8.buffer, framePointer, W * H * 4), W, H);
-    }
-    return frame;
-  }
-
-  function paint(count) {
-    if (count === 0) return;
-    const image = frameView();
-    const base = core._tarnivel_rects() >> 2;
-    const rects = core.HEAP32;
-    for (let i = 0; i < count; ++i) {
-      const r = base + 4 * i;
-      context.putImageData(image, 0, 0, rects[r], rects[r + 1], rects[r + 2], rects[r + 3]);
-    }
+  // A strip the core composed, RGBA in its memory, goes on the canvas at (left, top).
+  function paint(pointer, left, top, width, height) {
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), left, top);
   }
 
   // ---- the controls
@@ -105,6 +92,7 @@
       }
     });
     describe(looks.description);
+    placeReaches();
   }
 
   // A caption too long for its panel (in another language) starts further left, where
@@ -153,9 +141,10 @@
           dispatch(() => core._tarnivel_act(Action["choose-effect"], c.effect));
         });
       } else if (c.kind === "label") {
+        // Its colour is its panel's, which shows through: an opaque background of its own
+        // would change how the browser smooths the text.
         node = document.createElement("label");
         node.className = "caption";
-        node.style.backgroundColor = c.color;
       } else if (c.kind === "slider") {
         node = document.createElement("input");
         node.type = "range";
@@ -269,11 +258,11 @@
   // ---- events
 
   function dispatch(event) {
-    afterEvent(event(), true);
+    event();
+    afterEvent(true);
   }
 
-  function afterEvent(count, byUser) {
-    paint(count);
+  function afterEvent(byUser) {
     if (byUser || core._tarnivel_controls_changed()) mirror();
     showErrors();
   }
@@ -289,26 +278,153 @@
     showErrors();
   });
 
-  // ---- presentation: the core's largest whole scale in device pixels, centred, crisp
+  // ---- presentation: the core's largest whole scale in device pixels, centred, crisp;
+  // below one device pixel per pixel the form scaled down to fit, smooth. The toolbar
+  // keeps its corner; where it would cover the form, the form sits above it.
 
   function fit() {
     if (!core) return;
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
     const ratio = window.devicePixelRatio || 1;
-    const deviceWidth = Math.floor(viewWidth * ratio + 1e-6);
-    const deviceHeight = Math.floor(viewHeight * ratio + 1e-6);
-    // Below 1 the form stays at one device pixel per pixel, scrolled.
-    const devicePixels = Math.max(1, core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0));
-    const s = devicePixels / ratio;
-    const left = centred(deviceWidth, W * devicePixels, ratio);
-    const top = centred(deviceHeight, H * devicePixels, ratio);
-    form.style.transform = "scale(" + s + ")";
-    form.style.left = left + "px";
-    form.style.top = top + "px";
-    stage.style.width = Math.max(viewWidth, W * s) + "px";
-    stage.style.height = Math.max(viewHeight, H * s) + "px";
-    form.dataset.scale = String(s);
+    let place = placeIn(viewWidth, viewHeight, ratio);
+    const bar = toolbar.getBoundingClientRect();
+    const covered = bar.width > 0 && bar.left < place.left + place.width && bar.top < place.top + place.height;
+    if (covered) place = placeIn(viewWidth, Math.max(1, bar.top - 8), ratio);
+    form.style.transform = "scale(" + place.scale + ")";
+    form.style.left = place.left + "px";
+    form.style.top = place.top + "px";
+    stage.style.width = viewWidth + "px";
+    stage.style.height = viewHeight + "px";
+    form.dataset.scale = String(place.scale);
+    if (place.crisp) delete form.dataset.smooth; else form.dataset.smooth = "";
+    placeReaches();
+  }
+
+  // The form's scale (CSS pixels per form pixel) and place in a room of CSS pixels at
+  // the top left of the viewport.
+  function placeIn(roomWidth, roomHeight, ratio) {
+    const deviceWidth = Math.floor(roomWidth * ratio + 1e-6);
+    const deviceHeight = Math.floor(roomHeight * ratio + 1e-6);
+    const devicePixels = core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0);
+    if (devicePixels >= 1) {
+      const scale = devicePixels / ratio;
+      return { scale, crisp: true, width: W * scale, height: H * scale,
+               left: centred(deviceWidth, W * devicePixels, ratio), top: centred(deviceHeight, H * devicePixels, ratio) };
+    }
+    const scale = Math.min(roomWidth / W, roomHeight / H);
+    return { scale, crisp: false, width: W * scale, height: H * scale,
+             left: Math.max(0, Math.floor((roomWidth - W * scale) / 2)), top: Math.max(0, Math.floor((roomHeight - H * scale) / 2)) };
+  }
+
+  // ---- touch: on a screen with a finger (a coarse pointer) every effect button and
+  // slider takes a tap or a drag on at least 44 x 44 CSS pixels, reaching past its drawn
+  // edge where it is smaller: a clear area under the controls that passes a tap to its
+  // button and a drag to its slider. Where two would overlap, each stops halfway between
+  // the two controls and grows the other way instead.
+
+  const TARGET = 44;
+  const coarse = window.matchMedia("(any-pointer: coarse)");
+  const reaches = [];   // {control, node}
+
+  function buildReaches() {
+    for (const control of controls) {
+      if (control.kind !== "button" && control.kind !== "slider") continue;
+      const node = document.createElement("div");
+      node.className = "reach";
+      node.dataset.for = control.node.id;
+      node.setAttribute("aria-hidden", "true");
+      form.insertBefore(node, canvas.nextSibling);   // beneath every panel and control
+      if (control.kind === "button") {
+        node.addEventListener("click", (event) => {
+          if (event.detail <= 1) control.node.click();
+        });
+      } else {
+        node.addEventListener("pointerdown", (event) => {
+          node.setPointerCapture(event.pointerId);
+          slideTo(control.node, event.clientX);
+        });
+        node.addEventListener("pointermove", (event) => {
+          if (node.hasPointerCapture(event.pointerId)) slideTo(control.node, event.clientX);
+        });
+        // A tap there too; and it makes the browser count the reach as a target when it
+        // moves a finger's tap to the likeliest one near it.
+        node.addEventListener("click", (event) => slideTo(control.node, event.clientX));
+      }
+      reaches.push({ control, node });
+    }
+    coarse.addEventListener("change", placeReaches);
+  }
+
+  // A drag along a slider's reach sets the position under the finger.
+  function slideTo(slider, x) {
+    const box = slider.getBoundingClientRect();
+    const min = Number(slider.min);
+    const max = Number(slider.max);
+    const at = box.width > 0 ? (x - box.left) / box.width : 0;
+    const value = Math.round(min + Math.min(1, Math.max(0, at)) * (max - min));
+    if (String(value) === slider.value) return;
+    slider.value = String(value);
+    dispatch(() => core._tarnivel_act(Action["set-level"], value));
+  }
+
+  function placeReaches() {
+    if (!coarse.matches) {
+      for (const reach of reaches) reach.node.hidden = true;
+      return;
+    }
+    const scale = Number(form.dataset.scale) || 1;
+    const least = TARGET / scale + 1 / 32;   // in form pixels, a little over for rounding
+    const origin = form.getBoundingClientRect();
+    const shown = [];
+    for (const reach of reaches) {
+      const node = reach.control.node;
+      reach.node.hidden = !node.checkVisibility();
+      if (reach.node.hidden) continue;
+      const box = node.getBoundingClientRect();
+      const drawn = { x0: (box.left - origin.left) / scale, y0: (box.top - origin.top) / scale,
+                      x1: (box.right - origin.left) / scale, y1: (box.bottom - origin.top) / scale };
+      const grow = (lo, hi) => { const more = Math.max(0, least - (hi - lo)) / 2; return [lo - more, hi + more]; };
+      const [x0, x1] = grow(drawn.x0, drawn.x1);
+      const [y0, y1] = grow(drawn.y0, drawn.y1);
+      shown.push({ node: reach.node, drawn, reach: { x0, y0, x1, y1 } });
+    }
+    for (let i = 0; i < shown.length; ++i) {
+      for (let j = i + 1; j < shown.length; ++j) apart(shown[i], shown[j]);
+    }
+    // Never past the viewport: a finger cannot reach there, and the page would scroll.
+    const view = { x0: -origin.left / scale, y0: -origin.top / scale,
+                   x1: (document.documentElement.clientWidth - origin.left) / scale,
+                   y1: (document.documentElement.clientHeight - origin.top) / scale };
+    for (const { node, reach } of shown) {
+      const x0 = Math.max(reach.x0, view.x0), y0 = Math.max(reach.y0, view.y0);
+      node.style.left = x0 + "px";
+      node.style.top = y0 + "px";
+      node.style.width = Math.max(0, Math.min(reach.x1, view.x1) - x0) + "px";
+      node.style.height = Math.max(0, Math.min(reach.y1, view.y1) - y0) + "px";
+    }
+  }
+
+  // Two reaches that overlap part halfway between their controls, along the axis on
+  // which the controls lie furthest apart; what each loses it gains on its far side.
+  function apart(a, b) {
+    const r = a.reach, q = b.reach;
+    if (r.x1 <= q.x0 || q.x1 <= r.x0 || r.y1 <= q.y0 || q.y1 <= r.y0) return;
+    const gapX = Math.max(b.drawn.x0 - a.drawn.x1, a.drawn.x0 - b.drawn.x1);
+    const gapY = Math.max(b.drawn.y0 - a.drawn.y1, a.drawn.y0 - b.drawn.y1);
+    const [lo, hi] = gapY >= gapX ? ["y0", "y1"] : ["x0", "x1"];
+    const [first, second] = a.drawn[lo] <= b.drawn[lo] ? [a, b] : [b, a];
+    const middle = (first.drawn[hi] + second.drawn[lo]) / 2;
+    const over = first.reach[hi] - middle;
+    if (over > 0) {
+      first.reach[hi] = middle;
+      first.reach[lo] -= over;
+    }
+    const under = middle - second.reach[lo];
+    if (under > 0) {
+      second.reach[lo] = middle;
+      second.reach[hi] += under;
+    }
   }
 
   // Where to put the form, in CSS pixels, to centre `size` device pixels in `space`: on
@@ -444,19 +560,22 @@
         return {};
       },
       timers: scheduler,
+      paint,
       reportError: (message) => errors.push(message),
     }).then(resolve, reject);
   }))).then((module) => {
     performance.mark("tarnivel-instantiated");
     core = module;
-    framePointer = core._tarnivel_start();
-    performance.mark("tarnivel-composed");
+    core._tarnivel_start();
+    performance.mark("tarnivel-started");
     const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
     Action = Object.fromEntries(names.map((name, i) => [name, i]));
     build();
+    buildReaches();
     buildToolbar();
     fit();
-    context.putImageData(frameView(), 0, 0);
+    core._tarnivel_paint_all();
+    performance.mark("tarnivel-painted");
     showLanguage(language);
     performance.mark("tarnivel-first-frame");
     requestAnimationFrame(() => { tarnivel.firstFrame = performance.now(); });

@@ -1,7 +1,8 @@
-// The C API of the web page. The page owns one model on a WebTimerService, composes its
-// frame with the core's Compositor and keeps an RGBA copy of it that the page's canvas
-// reads in place. Every user action and every tick runs through the model's Dispatcher;
-// afterwards only the stale rectangles are composed and handed to the page.
+// The C API of the web page. The page owns one model on a WebTimerService. Every user
+// action and every tick runs through the model's Dispatcher; afterwards only the stale
+// rectangles are composed, a strip of rows at a time, in the canvas's byte order (R, G,
+// B, A) into one small buffer that the page's canvas takes each strip from (Module.paint).
+// No whole frame is kept: the first frame touches 110 KB of fresh memory, not 1.5 MB.
 //
 // What the page shows over the canvas comes from the presentation floor, through here:
 // the controls and their places (tarnivel_controls), their captions, pressed states,
@@ -9,13 +10,14 @@
 // means (tarnivel_key), which scale fits (tarnivel_fit). The page decides none of it.
 //
 // Strings cross as UTF-8: the page reads a returned pointer with UTF8ToString, and
-// passes text in as a pointer and a byte length.
+// passes text in as a pointer and a byte length. Nothing here uses C++ streams, which
+// would more than double the page's code.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,19 +37,52 @@
 // The page shows a toolkit error in its dialog once the event is done with.
 EM_JS(void, tarnivel_js_report_error, (const char* message), { Module["reportError"](UTF8ToString(message)); });
 
+// The page puts a composed strip on its canvas at (left, top).
+EM_JS(void, tarnivel_js_paint, (const void* pixels, int left, int top, int width, int height),
+      { Module["paint"](pixels, left, top, width, height); });
+
 namespace tarnivel {
 namespace {
 
+// The rows composed and handed to the canvas at a time.
+constexpr int kStripRows = 32;
+
+// Text written with <<, as the JSON below is.
+class JsonText {
+public:
+    JsonText& operator<<(std::string_view s) {
+        text_ += s;
+        return *this;
+    }
+    JsonText& operator<<(const char* s) {
+        text_ += s;
+        return *this;
+    }
+    JsonText& operator<<(char c) {
+        text_ += c;
+        return *this;
+    }
+    JsonText& operator<<(int n) {
+        char digits[12];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+        return *this;
+    }
+    std::string str() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+constexpr char kHex[] = "0123456789abcdef";
+
 // A piece of JSON: a string with its quotes, backslashes and control bytes escaped.
-void Quote(std::ostream& out, std::string_view text) {
+void Quote(JsonText& out, std::string_view text) {
     out << '"';
     for (const char c : text) {
         if (c == '"' || c == '\\') {
             out << '\\' << c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out << escaped;
+            out << "\\u00" << kHex[(c >> 4) & 15] << kHex[c & 15];
         } else {
             out << c;
         }
@@ -56,9 +91,10 @@ void Quote(std::ostream& out, std::string_view text) {
 }
 
 std::string CssColor(TColor color) {
-    char rgb[8];
-    std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(ColorRgb(color)));
-    return rgb;
+    const Rgb rgb = ColorRgb(color);
+    std::string css = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) css += kHex[(rgb >> shift) & 15];
+    return css;
 }
 
 std::string_view KindName(ControlKind kind) {
@@ -103,30 +139,27 @@ class Page {
 public:
     Page()
         : form_(timers_),
-          compositor_(form_.scene),
+          compositor_(form_.scene, Compositor::Output::CanvasBytes),
           dispatcher_([](const std::string& message) {
               tarnivel_js_report_error(std::string(ErrorText(message)).c_str());
           }),
           controls_(FormControls(form_.scene)),
-          rgba_(static_cast<std::size_t>(kSceneWidth) * kSceneHeight) {
+          strip_(static_cast<std::size_t>(kSceneWidth) * kStripRows) {
         form_.FormCreate();
         form_.scene.TakeChanges(changes_);  // the page is built from the state as it is now
         changes_.clear();
-        compositor_.ComposeAll();
-        const Rect all{0, 0, kSceneWidth, kSceneHeight};
-        Convert(all);
-        rects_ = {all.left, all.top, all.width, all.height};
     }
 
     TForm1& Form() { return form_; }
     WebTimerService& Timers() { return timers_; }
     const std::vector<Control>& FormControlList() const { return controls_; }
-    const std::uint32_t* Pixels() const { return rgba_.data(); }
-    const int* Rects() const { return rects_.data(); }
     bool ControlsChanged() const { return controlsChanged_; }
 
-    // Runs one event through the dispatcher and composes what it made stale; returns
-    // the number of stale rectangles.
+    // Puts the whole frame on the canvas.
+    void PaintAll() { Paint({0, 0, kSceneWidth, kSceneHeight}); }
+
+    // Runs one event through the dispatcher and puts what it made stale on the canvas;
+    // returns the number of stale rectangles.
     int Dispatch(const std::function<void()>& event) {
         if (event) dispatcher_.Run(event);
         return Present();
@@ -154,7 +187,7 @@ public:
     //    "speeds": [{"slowdown": 1, "caption": "Rychlost 1x"}, ...]}
     std::string PaceJson() const {
         const Pace pace = PaceOf(timers_);
-        std::ostringstream out;
+        JsonText out;
         out << "{\"paused\":" << (pace.paused ? "true" : "false") << ",\"slowdown\":" << pace.slowdown
             << ",\"title\":";
         Quote(out, PaceTitle(StoredForm().caption, pace));
@@ -190,7 +223,7 @@ public:
     // (what it chooses) and "caption"; a label its "color"; a slider its "label" (the
     // index of the label beside it) and "name" (its accessible name).
     std::string Controls() const {
-        std::ostringstream out;
+        JsonText out;
         const PixelSize form = FormSize();
         out << "{\"width\":" << form.width << ",\"height\":" << form.height << ",\"buttonFace\":\""
             << CssColor(TColor::clBtnFace) << "\",\"text\":\"" << CssColor(TColor::clWindowText)
@@ -235,7 +268,7 @@ public:
     // with a button's "color", "bevel", "pressed" and "caption", a label's "caption", a
     // slider's "value", "valueText" and "name".
     std::string Looks() const {
-        std::ostringstream out;
+        JsonText out;
         out << "{\"sceneName\":";
         Quote(out, SceneName());
         out << ",\"description\":";
@@ -285,7 +318,6 @@ private:
 
     int Present() {
         changes_.clear();
-        rects_.clear();
         controlsChanged_ = false;
         form_.scene.TakeChanges(changes_);
         if (changes_.empty()) return 0;
@@ -295,25 +327,21 @@ private:
         stale_.clear();
         StaleRects(changes_, stale_);
         const Rect all{0, 0, kSceneWidth, kSceneHeight};
+        int painted = 0;
         for (const Rect& area : stale_) {
             const Rect r = area.Intersected(all);
             if (r.Empty()) continue;
-            compositor_.Compose(r);
-            Convert(r);
-            rects_.insert(rects_.end(), {r.left, r.top, r.width, r.height});
+            Paint(r);
+            ++painted;
         }
-        return static_cast<int>(rects_.size() / 4);
+        return painted;
     }
 
-    // 0xRRGGBB to the canvas's bytes R, G, B, A (little-endian words).
-    void Convert(Rect r) {
-        const Raster& frame = compositor_.Frame();
-        for (int y = r.top; y < r.Bottom(); ++y) {
-            std::uint32_t* row = rgba_.data() + static_cast<std::size_t>(y) * kSceneWidth;
-            for (int x = r.left; x < r.Right(); ++x) {
-                const Rgb c = frame.At(x, y);
-                row[x] = 0xff000000u | ((c & 0xffu) << 16) | (c & 0xff00u) | ((c >> 16) & 0xffu);
-            }
+    void Paint(Rect r) {
+        for (int top = r.top; top < r.Bottom(); top += kStripRows) {
+            const Rect strip{r.left, top, r.width, std::min(kStripRows, r.Bottom() - top)};
+            compositor_.ComposeInto(strip, strip_.data(), strip.width);
+            tarnivel_js_paint(strip_.data(), strip.left, strip.top, strip.width, strip.height);
         }
     }
 
@@ -322,10 +350,9 @@ private:
     Compositor compositor_;
     Dispatcher dispatcher_;
     std::vector<Control> controls_;
-    std::vector<std::uint32_t> rgba_;
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
-    std::vector<int> rects_;
+    std::vector<Rgb> strip_;
     bool controlsChanged_ = false;
     std::string announced_;
 };
@@ -348,16 +375,13 @@ using tarnivel::page;
 
 extern "C" {
 
-// Builds the model on screen, runs FormCreate and composes the first frame; returns the
-// RGBA frame (the form's width x height x 4 bytes), which stays in place for the life of
-// the page.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* tarnivel_start() {
+// Builds the model on screen and runs FormCreate.
+EMSCRIPTEN_KEEPALIVE void tarnivel_start() {
     if (!page) page = std::make_unique<tarnivel::Page>();
-    return page->Pixels();
 }
 
-// The stale rectangles of the last event: left, top, width, height each.
-EMSCRIPTEN_KEEPALIVE const int* tarnivel_rects() { return page->Rects(); }
+// Puts the whole frame on the canvas (the first frame, once the canvas has its size).
+EMSCRIPTEN_KEEPALIVE void tarnivel_paint_all() { page->PaintAll(); }
 
 // Whether the last event changed a control (a button, label or slider): the page then
 // mirrors them (tarnivel_looks).
@@ -460,21 +484,19 @@ EMSCRIPTEN_KEEPALIVE void tarnivel_fail_next_timer_starts(int count) { page->Tim
 
 // The state block of the model on screen, in the driver's format.
 EMSCRIPTEN_KEEPALIVE const char* tarnivel_state() {
-    std::ostringstream out;
-    tarnivel::PrintState(page->Form(), out);
-    tarnivel::text = out.str();
+    tarnivel::text.clear();
+    tarnivel::PrintState(page->Form(), tarnivel::text);
     return tarnivel::text.c_str();
 }
 
 // Runs a driver script on a fresh model with a virtual clock of its own, as
 // tarnivel-script does; returns its exit status, the two streams are read after.
 EMSCRIPTEN_KEEPALIVE int tarnivel_run_script(const char* script, int length) {
-    std::istringstream in(std::string(script, static_cast<std::size_t>(length)));
-    std::ostringstream out, err;
+    tarnivel::StringOutput out, err;
     tarnivel::ScriptRunner runner(out, err, nullptr, "not available in the browser");
-    const int status = runner.Run(in);
-    tarnivel::scriptOut = out.str();
-    tarnivel::scriptErr = err.str();
+    const int status = runner.Run(std::string_view(script, static_cast<std::size_t>(length)));
+    tarnivel::scriptOut = out.Text();
+    tarnivel::scriptErr = err.Text();
     return status;
 }
 

@@ -1,6 +1,7 @@
 #include "windows/form_window.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 #include <oleacc.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "presentation/controls.h"
 #include "presentation/description.h"
 #include "presentation/fit.h"
+#include "presentation/teacher_controls.h"
 #include "presentation/texts.h"
 
 namespace tarnivel {
@@ -119,6 +121,11 @@ UINT VirtualKey(Key key) {
         case Key::E: return 'E';
         case Key::F: return 'F';
         case Key::Q: return 'Q';
+        // The teacher's keys go by the character they type (PreTranslate).
+        case Key::P:
+        case Key::Period:
+        case Key::Minus:
+        case Key::Plus:
         case Key::None: break;
     }
     return 0;
@@ -322,6 +329,20 @@ void FormWindow::Show(int showCommand) {
 
 bool FormWindow::PreTranslate(MSG& message) {
     if (keys_ != nullptr && TranslateAcceleratorW(frame_, keys_, &message)) return true;
+    // The teacher's keys by the character typed, whatever the layout (P, '.', '-', '+').
+    if (message.message == WM_CHAR) {
+        const Key key = KeyOfCharacter(static_cast<char32_t>(message.wParam));
+        if (GoesByCharacter(key)) {
+            unsigned modifiers = kNoModifier;
+            if (GetKeyState(VK_CONTROL) < 0) modifiers |= kCtrl;
+            if (GetKeyState(VK_MENU) < 0) modifiers |= kAlt;
+            const Command command = CommandForKey(Platform::Windows, KeyScope::Window, key, modifiers);
+            if (command.action != Action::None) {
+                Perform(command);
+                return true;
+            }
+        }
+    }
     return IsDialogMessageW(frame_, &message) != FALSE;
 }
 
@@ -352,7 +373,7 @@ void FormWindow::Mirror() {
     for (const ElementChange& change : changes_) {
         if (Native* control = byIndex_[change.element->Index()]) MirrorControl(*control);
     }
-    const std::string described = SceneDescription(*form_);
+    const std::string described = SceneDescription(*form_, PaceOf(*timers_));
     if (described != described_) {
         described_ = described;
         NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
@@ -630,8 +651,32 @@ void FormWindow::Perform(Command command) {
             return;
         case Action::CopyPicture: CopyPicture(); return;
         case Action::Quit: PostMessageW(frame_, WM_CLOSE, 0, 0); return;
+        case Action::TogglePause:
+        case Action::StepOnce:
+        case Action::Slower:
+        case Action::Faster: TeachAndShow(command.action); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
+}
+
+// The teacher's time is the timer service's; a step's tick goes through the dispatcher
+// as any tick does. The title and the scene's description say the state.
+void FormWindow::TeachAndShow(Action action) {
+    const Pace before = PaceOf(*timers_);
+    Timer* stepped = Teach(action, *timers_);
+    if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
+    ShowPace(before);
+}
+
+void FormWindow::ShowPace(Pace before) {
+    const Pace pace = PaceOf(*timers_);
+    if (pace == before) return;
+    SetWindowTextW(frame_, Wide(PaceTitle(StoredForm().caption, pace)).c_str());
+    const std::string described = SceneDescription(*form_, pace);
+    if (described != described_) {
+        described_ = described;
+        NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
+    }
 }
 
 // The button's own click, so that the key runs exactly what the mouse runs; when it did
@@ -652,6 +697,58 @@ void FormWindow::SwitchByKey(Effect effect) {
         ClickButton(*control);
         Native* after = shown();
         if (after != nullptr && after != before) SetFocus(after->window);
+    }
+}
+
+// The teacher's menu (right click, Shift+F10, the Menu key), in the presentation's words,
+// each entry with its key. From the keyboard it opens at the focused control, else at
+// the form's top left corner.
+void FormWindow::ShowContextMenu(LPARAM where) {
+    enum : UINT { kPause = 200, kStep, kSlower, kFaster, kFullScreen, kCopy, kQuit, kSpeed = 210 };
+    const Pace pace = PaceOf(*timers_);
+    const HMENU menu = CreatePopupMenu();
+    const auto item = [menu](UINT id, std::string_view text, const char* key, UINT flags = 0) {
+        AppendMenuW(menu, MF_STRING | flags, id, Wide(std::string(text) + "\t" + key).c_str());
+    };
+    item(kPause, Text(pace.paused ? TeacherText::Resume : TeacherText::Pause), "P");
+    item(kStep, Text(TeacherText::Step), ".");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(kSlower, Text(TeacherText::Slower), "-");
+    item(kFaster, Text(TeacherText::Faster), "+");
+    for (const int slowdown : PacedTimerService::kSlowdowns) {
+        AppendMenuW(menu, MF_STRING | (slowdown == pace.slowdown ? MF_CHECKED : 0), kSpeed + slowdown,
+                    Wide(SpeedCaption(slowdown)).c_str());
+    }
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(kFullScreen, Text(TeacherText::FullScreen), "F11");
+    item(kCopy, Text(TeacherText::CopyPicture), "Ctrl+C");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    item(kQuit, Text(TeacherText::Quit), "Ctrl+Q");
+    POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
+    if (where == -1) {
+        RECT r{};
+        const HWND focus = GetFocus();
+        GetWindowRect(focus != nullptr && focus != frame_ ? focus : scene_, &r);
+        at = {r.left, r.top};
+    }
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, frame_, nullptr));
+    DestroyMenu(menu);
+    switch (chosen) {
+        case kPause: Perform({Action::TogglePause, 0}); return;
+        case kStep: Perform({Action::StepOnce, 0}); return;
+        case kSlower: Perform({Action::Slower, 0}); return;
+        case kFaster: Perform({Action::Faster, 0}); return;
+        case kFullScreen: Perform({Action::ToggleFullScreen, 0}); return;
+        case kCopy: Perform({Action::CopyPicture, 0}); return;
+        case kQuit: Perform({Action::Quit, 0}); return;
+        default:
+            if (chosen > kSpeed) {
+                const Pace before = PaceOf(*timers_);
+                timers_->SetSlowdown(static_cast<int>(chosen - kSpeed));
+                ShowPace(before);
+            }
+            return;
     }
 }
 
@@ -715,6 +812,7 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_SIZE: FollowWindowState(); return 0;
+        case WM_CONTEXTMENU: ShowContextMenu(lParam); return 0;
         case WM_HSCROLL:
         case WM_VSCROLL: {
             const int bar = message == WM_HSCROLL ? SB_HORZ : SB_VERT;
@@ -881,6 +979,8 @@ LRESULT FormWindow::OnControl(Native& control, UINT message, WPARAM wParam, LPAR
             default: break;
         }
     }
+    // A scroll bar's own menu (English, "Scroll Here") gives way to the window's.
+    if (message == WM_CONTEXTMENU) return SendMessageW(frame_, WM_CONTEXTMENU, wParam, lParam);
     if ((control.kind == ControlKind::EffectButton || control.kind == ControlKind::Slider) && message == WM_GETOBJECT) {
         if (const LRESULT result = AnswerGetObject(window, wParam, lParam, AnswersFor(window))) return result;
     }
@@ -894,7 +994,7 @@ AccessibleAnswers FormWindow::AnswersFor(HWND window) const {
     AccessibleAnswers answers;
     if (window == scene_) {
         answers.name = [] { return Wide(SceneName()); };
-        answers.description = [this] { return Wide(SceneDescription(*form_)); };
+        answers.description = [this] { return Wide(SceneDescription(*form_, PaceOf(*timers_))); };
         answers.role = ROLE_SYSTEM_ANIMATION;
         return answers;
     }

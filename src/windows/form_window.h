@@ -19,7 +19,10 @@
 // and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
 // copies the form as a bitmap, Ctrl+Q closes, F11 full screen (F11 or Escape leave it);
 // Tab moves the focus, and a focused scroll bar takes the arrows, Page Up/Down, Home
-// and End as every Windows scroll bar does, which is the table's slider convention.
+// and End as every Windows scroll bar does, which is the table's slider convention. The
+// teacher's keys (P pause, '.' one step, '-' and '+' speed) go by the character typed;
+// the title and the scene's description say when the animation is held or slowed, and
+// the same actions are in the window's menu (right click, Shift+F10, the Menu key).
 // A toolkit error raised by a handler shows in an error box once the message that
 // caused it is done with; the timers go on ticking under it.
 #pragma once
@@ -36,6 +39,7 @@
 #include "model/form.h"
 #include "presentation/actions.h"
 #include "presentation/controls.h"
+#include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "windows/accessible.h"
 #include "windows/win_timer_service.h"
@@ -96,6 +100,9 @@ private:
     void Slide(Native& control, int request);
     void ClickButton(Native& control);
     void Perform(Command command);
+    void TeachAndShow(Action action);
+    void ShowPace(Pace before);
+    void ShowContextMenu(LPARAM where);
     void SwitchByKey(Effect effect);
     void CopyPicture();
     void ShowNextError();

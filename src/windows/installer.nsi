@@ -7,7 +7,8 @@
 ;   "%ProgramFiles%\Tarnivel\uninstall.exe" /S /AllUsers
 ; Built by tools/build_windows.sh: makensis -DVERSION=... -DBIN=<folder of the programs>
 ; -DOUTFILE=<setup> installer.nsi
-Unicode true
+; A 64-bit installer, like the programs (Wine runs it without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -54,25 +54,26 @@ void WinTimerService::Wait() {
     }
 }
 
-bool WinTimerService::Start(Timer& timer) {
+bool WinTimerService::Arm(Timer& timer, int ms) {
     if (failStarts_ > 0) {
         --failStarts_;
         return false;
     }
     if (!Prepare()) return false;
-    const std::int64_t due = Now() + Ticks(timer.Interval());
+    const std::int64_t period = Ticks(ms);
+    const std::int64_t due = Now() + period;
     auto entry = std::find_if(running_.begin(), running_.end(), [&](const Entry& e) { return e.timer == &timer; });
     if (entry == running_.end()) {
-        running_.push_back({&timer, due, starts_++});
+        running_.push_back({&timer, period, due, starts_++});
     } else {
-        *entry = {&timer, due, starts_++};
+        *entry = {&timer, period, due, starts_++};
     }
     if (!highResolution_ && !raisedResolution_) raisedResolution_ = timeBeginPeriod(1) == TIMERR_NOERROR;
     Arm();
     return true;
 }
 
-void WinTimerService::Stop(Timer& timer) {
+void WinTimerService::Disarm(Timer& timer) {
     std::erase_if(running_, [&](const Entry& e) { return e.timer == &timer; });
     if (running_.empty() && raisedResolution_) {
         timeEndPeriod(1);
@@ -105,9 +106,8 @@ void WinTimerService::RunDue() {
     due_.clear();
     for (Entry& entry : running_) {
         if (entry.due > now) continue;
-        const std::int64_t interval = Ticks(entry.timer->Interval());
-        entry.due += interval;
-        if (entry.due <= now) entry.due = now + interval;
+        entry.due += entry.period;
+        if (entry.due <= now) entry.due = now + entry.period;
         due_.push_back(entry.timer);
     }
     Arm();

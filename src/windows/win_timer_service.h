@@ -5,7 +5,8 @@
 // late ticks. One waitable timer is armed for the earliest due time; a small waiting
 // thread turns its signal into one posted message, so ticks come from whatever message
 // loop runs (the program's own, the error box's, a window move's), never inside a
-// handler. SetTimer would give ticks only every 15.6 ms, 62.5 ms for 50 ms.
+// handler. SetTimer would give ticks only every 15.6 ms, 62.5 ms for 50 ms. Pause, one
+// step and slow motion are the PacedTimerService's: it arms this one with the periods.
 #pragma once
 
 #include <windows.h>
@@ -16,11 +17,11 @@
 #include <thread>
 #include <vector>
 
-#include "scene/timer.h"
+#include "scene/paced_timers.h"
 
 namespace tarnivel {
 
-class WinTimerService final : public TimerService {
+class WinTimerService final : public PacedTimerService {
 public:
     // Ticks are announced to `window` with the message `message`; the window calls
     // RunDue() when it gets it.
@@ -31,9 +32,6 @@ public:
 
     // Where the announcements go, once the window exists.
     void SetWindow(HWND window) { window_ = window; }
-
-    bool Start(Timer& timer) override;
-    void Stop(Timer& timer) override;
 
     // Delivers every tick that is due, through OnDue, and arms the next.
     void RunDue();
@@ -46,10 +44,15 @@ public:
     // timer resolution is raised to 1 ms while a timer runs.
     bool HighResolution() const { return highResolution_; }
 
+protected:
+    bool Arm(Timer& timer, int ms) override;
+    void Disarm(Timer& timer) override;
+
 private:
     struct Entry {
         Timer* timer;
-        std::int64_t due;       // performance counter ticks
+        std::int64_t period;    // performance counter ticks
+        std::int64_t due;
         std::uint64_t order;    // start order, for timers due at the same moment
     };
     std::int64_t Now() const;

@@ -380,5 +380,31 @@ TEST(ScriptRunner, ATimerThatCannotStartIsReportedAndTheScriptGoesOn) {
     EXPECT_NE(out.str().find("Image30 0 8 shown\n"), std::string::npos);
 }
 
+// A script handed over as text (the web page's runScript) runs as the same script read
+// from a stream does: lines end where std::getline ends them, the last one with or
+// without its newline, and a bad line stops both at the same place with the same words.
+TEST(ScriptRunner, TextAndStreamRunAlike) {
+    const std::string scripts[] = {
+        "", "\n", "\n\n", "state", "state\n", "state\r\n\r\n", "# only a comment", "slide ScrollBar1 1\ntick 3\nstate",
+        "slide ScrollBar1 2\nwait 350\nstate\nfrobnicate\nstate\n", "tick\n", "state\nclick Panel3\n\nslide ScrollBar2 2\nstate\n",
+        std::string("state\0\nstate\n", 13), "slide ScrollBar1 1\npng a.png\nstate\n",
+    };
+    for (const std::string& script : scripts) {
+        SCOPED_TRACE(::testing::PrintToString(script));
+        const ScriptResult streamed = RunScript(script);
+        StringOutput out, err;
+        ScriptRunner runner(out, err);
+        EXPECT_EQ(runner.Run(std::string_view(script)), streamed.status);
+        EXPECT_EQ(out.Text(), streamed.out);
+        EXPECT_EQ(err.Text(), streamed.err);
+    }
+    // A timer that cannot start is reported through the text too.
+    StringOutput out, err;
+    ScriptRunner runner(out, err);
+    runner.Clock().FailNextStarts(1);
+    EXPECT_EQ(runner.Run("slide ScrollBar1 1\n"), ScriptRunner::kOk);
+    EXPECT_EQ(err.Text(), "error: Not enough timers available\n");
+}
+
 }  // namespace
 }  // namespace tarnivel

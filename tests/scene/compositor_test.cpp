@@ -4,7 +4,10 @@
 // pixel-by-pixel painter of the same rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -462,14 +465,41 @@ Raster Plain(const Scene& scene) {
     return out;
 }
 
+// What a compositor for a web canvas composes into the caller's pixels is the frame's
+// area as the canvas's bytes R, G, B, 255; the parts of the area outside the scene are
+// left as they were.
+void ExpectCanvasArea(Compositor& canvas, Rect area, const Raster& frame) {
+    constexpr Rgb kUntouched = 0x12345678;
+    std::vector<Rgb> pixels(static_cast<std::size_t>(area.width) * area.height, kUntouched);
+    canvas.ComposeInto(area, pixels.data(), area.width);
+    for (int y = area.top; y < area.Bottom(); ++y) {
+        for (int x = area.left; x < area.Right(); ++x) {
+            const Rgb got = pixels[static_cast<std::size_t>(y - area.top) * area.width + (x - area.left)];
+            if (x < 0 || y < 0 || x >= kSceneWidth || y >= kSceneHeight) {
+                ASSERT_EQ(got, kUntouched) << x << "," << y;
+                continue;
+            }
+            const Rgb p = frame.pixels[static_cast<std::size_t>(y) * kSceneWidth + x];
+            const unsigned char bytes[4] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                            static_cast<unsigned char>(p), 0xff};
+            ASSERT_EQ(std::memcmp(&got, bytes, 4), 0) << x << "," << y;
+        }
+    }
+}
+
 // Pictures anywhere (also across panel and frame edges), shown or hidden, panels shown or
 // hidden: the fast compositor gives the plain painter's frame, for whole frames and for
-// parts recomposed after a change.
+// parts recomposed after a change; one for a web canvas gives the same pixels as the
+// canvas's bytes, for the whole scene in strips of rows (as the page composes it) and
+// for any area.
 TEST(Compositor, AgreesWithAPlainPainterOnRandomScenes) {
     std::mt19937 random(20240607);
     auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     Scene scene;
     Compositor compositor(scene);
+    Compositor canvas(scene, Compositor::Output::CanvasBytes);
+    EXPECT_TRUE(canvas.Frame().pixels.empty());
+    EXPECT_THROW(canvas.ComposeAll(), std::logic_error);
     compositor.ComposeAll();
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -488,6 +518,10 @@ TEST(Compositor, AgreesWithAPlainPainterOnRandomScenes) {
         if (round % 2 == 0) {
             compositor.ComposeAll();
             ASSERT_EQ(compositor.Frame().pixels, expected.pixels);
+            const int rows = between(1, 40);
+            for (int top = 0; top < kSceneHeight; top += rows) {
+                ExpectCanvasArea(canvas, {0, top, kSceneWidth, std::min(rows, kSceneHeight - top)}, expected);
+            }
         } else {
             // Only part of the frame recomposed: the rest keeps the earlier state.
             const Raster earlier = compositor.Frame();
@@ -499,6 +533,7 @@ TEST(Compositor, AgreesWithAPlainPainterOnRandomScenes) {
                         << x << "," << y;
                 }
             }
+            ExpectCanvasArea(canvas, area, expected);
             compositor.ComposeAll();
         }
     }

@@ -605,5 +605,52 @@ TEST(Pictures, RunsKeepEveryPixel) {
     }
 }
 
+// The band diagrams are painted straight as runs; on a raster the same painters give
+// the pixels, and the runs made from that raster are the same runs.
+TEST(Pictures, BandDiagramsAsRunsAreTheirRasters) {
+    for (const PictureId id : {PictureId::BandEquilibrium, PictureId::BandIllumination1, PictureId::BandIllumination2,
+                               PictureId::BandVoltage17, PictureId::BandVoltage19}) {
+        const Picture fromRaster = Compact(painting::PaintBandDiagram(id));
+        const Picture& kept = PictureOf(id);
+        ASSERT_EQ(kept.width, fromRaster.width);
+        ASSERT_EQ(kept.height, fromRaster.height);
+        EXPECT_EQ(kept.seeThroughPixel, fromRaster.seeThroughPixel);
+        EXPECT_EQ(kept.rowStart, fromRaster.rowStart);
+        ASSERT_EQ(kept.runs.size(), fromRaster.runs.size());
+        for (std::size_t k = 0; k < kept.runs.size(); ++k) {
+            ASSERT_EQ(kept.runs[k].x, fromRaster.runs[k].x) << "run " << k;
+            ASSERT_EQ(kept.runs[k].length, fromRaster.runs[k].length) << "run " << k;
+            ASSERT_EQ(kept.runs[k].pixel, fromRaster.runs[k].pixel) << "run " << k;
+        }
+    }
+}
+
+// A span canvas paints as a raster does: a later span over an earlier one, spans at both
+// ends of a row, a single pixel, rows painted out of order, an untouched last row (the
+// see-through colour).
+TEST(Pictures, SpanCanvasPaintsAsARasterDoes) {
+    struct Fill {
+        int x0, y0, x1, y1;
+        Rgb color;
+    };
+    const Fill fills[] = {
+        {0, 2, 9, 3, kBlack}, {3, 0, 5, 4, kRed}, {4, 1, 4, 1, 0x123456}, {9, 0, 9, 0, kBlack},
+        {0, 4, 0, 4, 0x00ff00}, {2, 3, 7, 3, kWhite}, {1, 1, 8, 1, kRed},
+    };
+    Raster raster(10, 6, kWhite);
+    painting::SpanCanvas canvas(10, 6, kWhite);
+    for (const Fill& f : fills) {
+        painting::Fill(raster, f.x0, f.y0, f.x1, f.y1, f.color);
+        painting::Fill(canvas, f.x0, f.y0, f.x1, f.y1, f.color);
+    }
+    const Picture a = Compact(raster);
+    const Picture b = painting::Compact(canvas);
+    EXPECT_EQ(b.seeThroughPixel, a.seeThroughPixel);
+    ASSERT_EQ(b.rowStart, a.rowStart);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) EXPECT_EQ(b.At(x, y), raster.At(x, y)) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace tarnivel

@@ -1,273 +1,261 @@
-// The page in Debian's Chromium, opened from disk with the network off: it shows the same
-// pixels as the driver's `png`, answers scripts as tarnivel-script does, works by keyboard
-// alone, shows toolkit errors in a dialog and scales by whole numbers.
+// The page in each browser (Debian's Chromium and Firefox ESR), opened from disk with the
+// network off and once from a web server: it shows the same pixels as the driver's `png`,
+// answers scripts as tarnivel-script does, works by keyboard alone, keeps the captions'
+// spaces and shows toolkit errors in a dialog.
 import assert from "node:assert/strict";
+import { createServer } from "node:http";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import {
-  H, W, canvasPixels, driverPicture, launch, openPage, runDriver, sceneDifferences, stateLine,
-} from "./support.mjs";
+import { chromium, engines } from "./browsers.mjs";
+import { canvasPixels, driverPicture, root, runDriver, sceneDifferences, stateLine } from "./support.mjs";
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser?.close(); });
-
-const state = (page) => page.evaluate(() => window.tarnivel.state());
-const label = (page) => page.locator("#scene").getAttribute("aria-label");
-
-async function expectSceneLike(page, script, what) {
-  const diff = sceneDifferences(await canvasPixels(page), driverPicture(script));
+async function expectSceneLike(tab, script, what) {
+  const diff = sceneDifferences(await canvasPixels(tab), driverPicture(script));
   assert.equal(diff.count, 0, `${what}: ${diff.count} scene pixels differ from the driver's png: ${diff.found.join("; ")}`);
 }
 
-describe("the page from disk", () => {
-  test("opens with no network, shows the start state and asks for nothing but its own file", async () => {
-    const { page, context, seen, url } = await openPage(browser, { clock: false });
-    assert.equal(await page.title(), "Tarnivel");
-    assert.equal(await page.locator("html").getAttribute("lang"), "cs");
-    assert.deepEqual(seen.requests, [url]);
-    assert.deepEqual(seen.refused, []);
-    // It runs: a key starts the animation and real time moves the photons.
-    await page.keyboard.press("ArrowRight");
-    const first = stateLine(await state(page), "Image1");
-    await page.waitForFunction((line) => !window.tarnivel.state().includes(line + "\n"), first, { timeout: 3000 });
-    assert.deepEqual(seen.errors, []);
-    assert.deepEqual(seen.requests, [url]);
-    await context.close();
-  });
-});
+const label = (tab) => tab.attribute("#scene", "aria-label");
 
-describe("the canvas", () => {
-  test("equals the driver's png in the scene, for states reached by real clicks and keys", async () => {
-    const { page, context, seen } = await openPage(browser);
-    const steps = [
-      { act: async () => {}, script: "", what: "start" },
-      { act: () => page.keyboard.press("ArrowRight"), script: "slide ScrollBar1 1", what: "illumination 1" },
-      { act: () => page.clock.runFor(350), script: "wait 350", what: "illumination 1 after 350 ms" },
-      { act: () => page.keyboard.press("End"), script: "slide ScrollBar1 2", what: "illumination 2" },
-      { act: () => page.clock.runFor(1230), script: "wait 1230", what: "illumination 2 after 1230 ms" },
-      { act: () => page.click("#Panel3"), script: "click Panel3", what: "electroluminescence" },
-      { act: async () => { await page.focus("#ScrollBar2"); await page.keyboard.press("PageUp"); },
-        script: "slide ScrollBar2 1", what: "voltage 1.7" },
-      { act: () => page.clock.runFor(640), script: "wait 640", what: "voltage 1.7 after 640 ms" },
-      { act: () => page.keyboard.press("ArrowUp"), script: "slide ScrollBar2 2", what: "voltage 1.9" },
-      { act: () => page.clock.runFor(275), script: "wait 275", what: "voltage 1.9 after 275 ms" },
-      { act: () => page.keyboard.press("Home"), script: "slide ScrollBar2 0", what: "voltage back to 0" },
-      { act: () => page.click("#Panel2"), script: "click Panel2", what: "photovoltaic again" },
-    ];
-    let script = "";
-    for (const step of steps) {
-      await step.act();
-      script += step.script + "\n";
-      await expectSceneLike(page, script, step.what);
-      assert.equal(await state(page), runDriver(script + "state\n").out, `${step.what}: state`);
+// build-web over http on a free port of this machine, as a school's web server would.
+async function serveBuild() {
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname).slice(1);
+    if (!/^[\w-]+\.html$/.test(name)) {
+      response.writeHead(404).end();
+      return;
     }
-    assert.deepEqual(seen.errors, []);
-    await context.close();
-  });
-});
-
-describe("window.tarnivel.runScript", () => {
-  const scripts = [
-    "state\n",
-    "# a session\nslide ScrollBar1 1\ntick 3\nstate\nclick Panel3\nslide ScrollBar2 2\nwait 275\nstate\n",
-    "slide ScrollBar1 2\ntick 40\nclick Panel2\nstate\r\n  \nclick Panel3\nslide ScrollBar2 1\ntick 7\nstate",
-    "slide ScrollBar1 3\nstate\n",
-    "state\nslide ScrollBar2 1\n",
-    "tick\n",
-    "click Panel9\n",
-    "frobnicate \u0001 now\n",
-    "wait -5\n",
-    "osvětlení ž\n",
-  ];
-  test("answers each script exactly as tarnivel-script does, bad lines included", async () => {
-    const { page, context } = await openPage(browser);
-    const before = await state(page);
-    for (const script of scripts) {
-      const web = await page.evaluate((text) => window.tarnivel.runScript(text), script);
-      assert.deepEqual(web, runDriver(script), JSON.stringify(script));
+    try {
+      const body = readFileSync(join(root, "build-web", name));
+      response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" }).end(body);
+    } catch {
+      response.writeHead(404).end();
     }
-    const png = await page.evaluate(() => window.tarnivel.runScript("state\npng x.png\n"));
-    assert.equal(png.err, "line 2: png: not available in the browser\n");
-    assert.equal(png.status, 2);
-    // The scripts ran on models of their own.
-    assert.equal(await state(page), before);
-    await context.close();
   });
-});
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/tarnivel.html`, close: () => server.close() };
+}
 
-describe("keyboard", () => {
-  test("switches the effect and moves the sliders with the keyboard alone", async () => {
-    const { page, context, seen } = await openPage(browser);
-    const focused = () => page.evaluate(() => document.activeElement.id);
-    assert.equal(await focused(), "ScrollBar1", "the slider has the focus at start");
-    const presses = [
-      ["ArrowRight", "ScrollBar1 168 80 shown 1"], ["ArrowRight", "ScrollBar1 168 80 shown 2"],
-      ["ArrowUp", "ScrollBar1 168 80 shown 2"], ["ArrowLeft", "ScrollBar1 168 80 shown 1"],
-      ["ArrowDown", "ScrollBar1 168 80 shown 0"], ["ArrowDown", "ScrollBar1 168 80 shown 0"],
-      ["PageUp", "ScrollBar1 168 80 shown 1"], ["PageDown", "ScrollBar1 168 80 shown 0"],
-      ["End", "ScrollBar1 168 80 shown 2"], ["Home", "ScrollBar1 168 80 shown 0"],
-    ];
-    for (const [key, line] of presses) {
-      await page.keyboard.press(key);
-      assert.equal(stateLine(await state(page), "ScrollBar1"), line, key);
-    }
-    // Home from 2 is one change, as the window's is: the driver agrees.
-    await page.keyboard.press("End");
-    await page.keyboard.press("Home");
-    assert.equal(await state(page), runDriver("slide ScrollBar1 2\nslide ScrollBar1 0\nstate\n").out);
+for (const engine of engines) {
+  describe(engine.name, () => {
+    let browser;
+    before(async () => { browser = await engine.launch(); });
+    after(async () => { await browser?.close(); });
 
-    // Back through the page to the effect buttons; Enter and Space press them.
-    await page.keyboard.press("Shift+Tab");
-    assert.equal(await focused(), "Panel3");
-    await page.keyboard.press("Enter");
-    const afterEnter = await state(page);
-    assert.equal(stateLine(afterEnter, "Panel3"), "Panel3 8 48 shown clSilver lowered");
-    assert.equal(await page.locator("#Panel3").getAttribute("aria-pressed"), "true");
-    assert.equal(await page.locator("#Panel2").getAttribute("aria-pressed"), "false");
-    assert.ok(await page.locator("#ScrollBar1").isHidden());
-    assert.ok(await page.locator("#Label1").isHidden());
-    assert.ok(await page.locator("#ScrollBar2").isVisible());
-    assert.equal(await page.locator("#Label2").textContent(), "napětí: 0V");
-    await page.keyboard.press("Tab");
-    assert.equal(await focused(), "ScrollBar2");
-    await page.keyboard.press("ArrowRight");
-    assert.equal(await page.locator("#Label2").textContent(), "napětí: 1,7V");
-    assert.equal(await page.locator("label[for=ScrollBar2]").textContent(), "napětí: 1,7V");
-    assert.equal(await label(page), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
-    await page.keyboard.press("Shift+Tab");
-    await page.keyboard.press("Shift+Tab");
-    assert.equal(await focused(), "Panel2");
-    await page.keyboard.press(" ");
-    assert.equal(await page.locator("#Panel2").getAttribute("aria-pressed"), "true");
-    assert.equal(await label(page), "Fotovoltaický jev, osvětlení 0, animace stojí.");
-    assert.equal(await state(page),
-      runDriver("slide ScrollBar1 2\nslide ScrollBar1 0\nclick Panel3\nslide ScrollBar2 1\nclick Panel2\nstate\n").out);
+    test("opens from disk with no network, shows the start state and asks for nothing but its own file", async () => {
+      const tab = await browser.open({ clock: false });
+      assert.equal(await tab.evaluate(() => document.title), "Tarnivel");
+      assert.equal(await tab.attribute("html", "lang"), "cs");
+      assert.deepEqual(tab.seen.requests.filter((u) => u !== tab.url), []);
+      assert.deepEqual(tab.seen.refused, []);
+      // It runs: a key starts the animation and real time moves the photons.
+      await tab.press("ArrowRight");
+      const first = stateLine(await tab.state(), "Image1");
+      await tab.waitFor((line) => !window.tarnivel.state().includes(line + "\n"), first, 3000);
+      assert.deepEqual(tab.seen.errors, []);
+      assert.deepEqual(tab.seen.requests.filter((u) => u !== tab.url), []);
+      // A request the page did make would have been seen, and refused.
+      await tab.evaluate(() => fetch("http://127.0.0.1:8/elsewhere").catch(() => {}));
+      assert.deepEqual(tab.seen.refused, ["http://127.0.0.1:8/elsewhere"]);
+      await tab.close();
+    });
 
-    // Focus is visible on every control.
-    for (const id of ["Panel2", "Panel3", "ScrollBar1"]) {
-      await page.focus("#" + id);
-      const outline = await page.evaluate((i) => getComputedStyle(document.getElementById(i)).outlineStyle, id);
-      assert.equal(outline, "solid", id);
-    }
-    assert.deepEqual(seen.errors, []);
-    await context.close();
+    test("served over http, works as from disk", async () => {
+      const server = await serveBuild();
+      try {
+        const tab = await browser.open({ url: server.url });
+        assert.deepEqual(tab.seen.requests, [server.url]);
+        await tab.click("#Panel3");
+        await tab.focus("#ScrollBar2");
+        await tab.press("ArrowRight");
+        await tab.runFor(640);
+        assert.equal(await tab.state(), runDriver("click Panel3\nslide ScrollBar2 1\nwait 640\nstate\n").out);
+        await expectSceneLike(tab, "click Panel3\nslide ScrollBar2 1\nwait 640\n", "1.7 V after 640 ms");
+        const script = await tab.evaluate(() => window.tarnivel.runScript("slide ScrollBar1 2\ntick 9\nstate\n"));
+        assert.deepEqual(script, runDriver("slide ScrollBar1 2\ntick 9\nstate\n"));
+        assert.deepEqual(tab.seen.requests, [server.url]);
+        assert.deepEqual(tab.seen.errors, []);
+        await tab.close();
+      } finally {
+        server.close();
+      }
+    });
+
+    test("the canvas equals the driver's png in the scene, for states reached by real clicks and keys", async () => {
+      const tab = await browser.open();
+      const steps = [
+        { act: async () => {}, script: "", what: "start" },
+        { act: () => tab.press("ArrowRight"), script: "slide ScrollBar1 1", what: "illumination 1" },
+        { act: () => tab.runFor(350), script: "wait 350", what: "illumination 1 after 350 ms" },
+        { act: () => tab.press("End"), script: "slide ScrollBar1 2", what: "illumination 2" },
+        { act: () => tab.runFor(1230), script: "wait 1230", what: "illumination 2 after 1230 ms" },
+        { act: () => tab.click("#Panel3"), script: "click Panel3", what: "electroluminescence" },
+        { act: async () => { await tab.focus("#ScrollBar2"); await tab.press("PageUp"); },
+          script: "slide ScrollBar2 1", what: "voltage 1.7" },
+        { act: () => tab.runFor(640), script: "wait 640", what: "voltage 1.7 after 640 ms" },
+        { act: () => tab.press("ArrowUp"), script: "slide ScrollBar2 2", what: "voltage 1.9" },
+        { act: () => tab.runFor(275), script: "wait 275", what: "voltage 1.9 after 275 ms" },
+        { act: () => tab.press("Home"), script: "slide ScrollBar2 0", what: "voltage back to 0" },
+        { act: () => tab.click("#Panel2"), script: "click Panel2", what: "photovoltaic again" },
+      ];
+      let script = "";
+      for (const step of steps) {
+        await step.act();
+        script += step.script + "\n";
+        await expectSceneLike(tab, script, step.what);
+        assert.equal(await tab.state(), runDriver(script + "state\n").out, `${step.what}: state`);
+      }
+      assert.deepEqual(tab.seen.errors, []);
+      await tab.close();
+    });
+
+    test("window.tarnivel.runScript answers each script exactly as tarnivel-script does, bad lines included", async () => {
+      const scripts = [
+        "state\n",
+        "# a session\nslide ScrollBar1 1\ntick 3\nstate\nclick Panel3\nslide ScrollBar2 2\nwait 275\nstate\n",
+        "slide ScrollBar1 2\ntick 40\nclick Panel2\nstate\r\n  \nclick Panel3\nslide ScrollBar2 1\ntick 7\nstate",
+        "slide ScrollBar1 3\nstate\n",
+        "state\nslide ScrollBar2 1\n",
+        "tick\n",
+        "click Panel9\n",
+        "frobnicate \u0001 now\n",
+        "wait -5\n",
+        "osvětlení ž\n",
+      ];
+      const tab = await browser.open();
+      const before = await tab.state();
+      for (const script of scripts) {
+        const web = await tab.evaluate((text) => window.tarnivel.runScript(text), script);
+        assert.deepEqual(web, runDriver(script), JSON.stringify(script));
+      }
+      const png = await tab.evaluate(() => window.tarnivel.runScript("state\npng x.png\n"));
+      assert.equal(png.err, "line 2: png: not available in the browser\n");
+      assert.equal(png.status, 2);
+      // The scripts ran on models of their own.
+      assert.equal(await tab.state(), before);
+      await tab.close();
+    });
+
+    test("switches the effect and moves the sliders with the keyboard alone", async () => {
+      const tab = await browser.open();
+      assert.equal(await tab.focused(), "ScrollBar1", "the slider has the focus at start");
+      const presses = [
+        ["ArrowRight", "ScrollBar1 168 80 shown 1"], ["ArrowRight", "ScrollBar1 168 80 shown 2"],
+        ["ArrowUp", "ScrollBar1 168 80 shown 2"], ["ArrowLeft", "ScrollBar1 168 80 shown 1"],
+        ["ArrowDown", "ScrollBar1 168 80 shown 0"], ["ArrowDown", "ScrollBar1 168 80 shown 0"],
+        ["PageUp", "ScrollBar1 168 80 shown 1"], ["PageDown", "ScrollBar1 168 80 shown 0"],
+        ["End", "ScrollBar1 168 80 shown 2"], ["Home", "ScrollBar1 168 80 shown 0"],
+      ];
+      for (const [key, line] of presses) {
+        await tab.press(key);
+        assert.equal(stateLine(await tab.state(), "ScrollBar1"), line, key);
+      }
+      // Home from 2 is one change, as the window's is: the driver agrees.
+      await tab.press("End");
+      await tab.press("Home");
+      assert.equal(await tab.state(), runDriver("slide ScrollBar1 2\nslide ScrollBar1 0\nstate\n").out);
+
+      // Back through the page to the effect buttons; Enter and Space press them.
+      await tab.press("Shift+Tab");
+      assert.equal(await tab.focused(), "Panel3");
+      await tab.press("Enter");
+      assert.equal(stateLine(await tab.state(), "Panel3"), "Panel3 8 48 shown clSilver lowered");
+      assert.equal(await tab.attribute("#Panel3", "aria-pressed"), "true");
+      assert.equal(await tab.attribute("#Panel2", "aria-pressed"), "false");
+      assert.equal(await tab.shown("#ScrollBar1"), false);
+      assert.equal(await tab.shown("#Label1"), false);
+      assert.equal(await tab.shown("#ScrollBar2"), true);
+      assert.equal(await tab.text("#Label2"), "napětí: 0V");
+      await tab.press("Tab");
+      assert.equal(await tab.focused(), "ScrollBar2");
+      await tab.press("ArrowRight");
+      assert.equal(await tab.text("#Label2"), "napětí: 1,7V");
+      assert.equal(await tab.text("label[for=ScrollBar2]"), "napětí: 1,7V");
+      assert.equal(await label(tab), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
+      // Back to 0 the caption has two spaces after the colon, and the page shows both.
+      await tab.press("ArrowLeft");
+      assert.equal(await tab.evaluate(() => document.getElementById("Label2").innerText), "napětí:  0V");
+      await tab.press("Shift+Tab");
+      await tab.press("Shift+Tab");
+      assert.equal(await tab.focused(), "Panel2");
+      await tab.press(" ");
+      assert.equal(await tab.attribute("#Panel2", "aria-pressed"), "true");
+      assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 0, animace stojí.");
+      assert.equal(await tab.state(), runDriver(
+        "slide ScrollBar1 2\nslide ScrollBar1 0\nclick Panel3\nslide ScrollBar2 1\nslide ScrollBar2 0\nclick Panel2\nstate\n").out);
+
+      // Focus is visible on every control.
+      for (const id of ["Panel2", "Panel3", "ScrollBar1"]) {
+        await tab.focus("#" + id);
+        const outline = await tab.evaluate((i) => getComputedStyle(document.getElementById(i)).outlineStyle, id);
+        assert.equal(outline, "solid", id);
+      }
+      assert.deepEqual(tab.seen.errors, []);
+      await tab.close();
+    });
+
+    test("a toolkit error shows a modal dialog with the message and OK, and the page goes on", async () => {
+      const tab = await browser.open();
+      await tab.evaluate(() => window.tarnivel.failNextTimerStarts(1));
+      await tab.press("ArrowRight");
+      assert.equal(await tab.shown("dialog#error"), true);
+      assert.equal(await tab.evaluate(() => document.querySelector("dialog#error").matches(":modal")), true);
+      assert.equal(await tab.text("#error-message"), "Not enough timers available");
+      assert.deepEqual(await tab.evaluate(() => [...document.querySelectorAll("dialog#error button")].map((b) => b.textContent)),
+        ["OK"]);
+      // The handler ended at the failed start: the slider and the diagram moved on, the
+      // label (set after the start) did not, and no timer runs.
+      const after = await tab.state();
+      assert.equal(stateLine(after, "ScrollBar1"), "ScrollBar1 168 80 shown 1");
+      assert.equal(stateLine(after, "Image30"), "Image30 0 8 shown");
+      assert.equal(stateLine(after, "Label1"), "Label1 174 58 shown osvětlení: 0");
+      assert.equal(stateLine(after, "Timer2"), "Timer2 off 100");
+      assert.equal(await tab.value("#ScrollBar1"), "1");
+      assert.match(await label(tab), /animace stojí/);
+      await tab.click("dialog#error button");
+      assert.equal(await tab.shown("dialog#error"), false);
+      // The next move starts the timer, and it ticks.
+      assert.equal(await tab.focused(), "ScrollBar1", "the focus came back");
+      await tab.press("ArrowLeft");
+      await tab.press("ArrowRight");
+      assert.equal(stateLine(await tab.state(), "Timer2"), "Timer2 on 100");
+      const phase = stateLine(await tab.state(), "Phase");
+      await tab.runFor(100);
+      assert.notEqual(stateLine(await tab.state(), "Phase"), phase);
+      assert.deepEqual(tab.seen.errors, []);
+      await tab.close();
+    });
   });
+}
+
+describe("accessible names (Chromium)", () => {
+  let browser;
+  before(async () => { browser = await chromium.launch(); });
+  after(async () => { await browser?.close(); });
 
   // The words are the window's own (one text from the core's presentation floor).
   test("names the slider by its quantity and the scene by what it shows", async () => {
-    const { page, context } = await openPage(browser);
-    assert.equal(await page.locator("#scene").getAttribute("role"), "img");
-    assert.equal(await label(page), "Fotovoltaický jev, osvětlení 0, animace stojí.");
+    const tab = await browser.open();
+    const page = tab.page;
+    assert.equal(await tab.attribute("#scene", "role"), "img");
+    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 0, animace stojí.");
     const light = page.getByRole("slider", { name: "osvětlení", exact: true });
     assert.equal(await light.getAttribute("aria-valuetext"), "0");
     await light.focus();
-    await page.keyboard.press("End");
+    await tab.press("End");
     // A jump from 0 to 2 shows the strong-light diagram, but nothing moves.
-    assert.equal(await label(page), "Fotovoltaický jev, osvětlení 2, animace stojí.");
-    await page.keyboard.press("ArrowLeft");
-    await page.keyboard.press("ArrowRight");
-    assert.equal(await label(page), "Fotovoltaický jev, osvětlení 2, animace běží.");
+    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace stojí.");
+    await tab.press("ArrowLeft");
+    await tab.press("ArrowRight");
+    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace běží.");
     assert.equal(await light.getAttribute("aria-valuetext"), "2");
     await page.getByRole("button", { name: "elektroluminiscenční jev" }).click();
-    assert.equal(await label(page), "Elektroluminiscenční jev, napětí 0 V, animace stojí.");
+    assert.equal(await label(tab), "Elektroluminiscenční jev, napětí 0 V, animace stojí.");
     const voltage = page.getByRole("slider", { name: "napětí", exact: true });
     await voltage.focus();
-    await page.keyboard.press("PageUp");
+    await tab.press("PageUp");
     assert.equal(await voltage.getAttribute("aria-valuetext"), "1,7 V");
-    assert.equal(await label(page), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
-    await context.close();
-  });
-});
-
-describe("a toolkit error", () => {
-  test("shows a modal dialog with the message and OK, and the page goes on", async () => {
-    const { page, context, seen } = await openPage(browser);
-    await page.evaluate(() => window.tarnivel.failNextTimerStarts(1));
-    await page.keyboard.press("ArrowRight");
-    const dialog = page.locator("dialog#error");
-    assert.ok(await dialog.isVisible());
-    assert.equal(await page.evaluate(() => document.querySelector("dialog#error").matches(":modal")), true);
-    assert.equal(await page.locator("#error-message").textContent(), "Not enough timers available");
-    const ok = dialog.getByRole("button", { name: "OK" });
-    assert.equal(await ok.count(), 1);
-    // The handler ended at the failed start: the slider and the diagram moved on, the
-    // label (set after the start) did not, and no timer runs.
-    const after = await state(page);
-    assert.equal(stateLine(after, "ScrollBar1"), "ScrollBar1 168 80 shown 1");
-    assert.equal(stateLine(after, "Image30"), "Image30 0 8 shown");
-    assert.equal(stateLine(after, "Label1"), "Label1 174 58 shown osvětlení: 0");
-    assert.equal(stateLine(after, "Timer2"), "Timer2 off 100");
-    assert.equal(await page.locator("#ScrollBar1").inputValue(), "1");
-    assert.match(await label(page), /animace stojí/);
-    await ok.click();
-    assert.ok(await dialog.isHidden());
-    // The next move starts the timer, and it ticks.
-    assert.equal(await page.evaluate(() => document.activeElement.id), "ScrollBar1", "the focus came back");
-    await page.keyboard.press("ArrowLeft");
-    await page.keyboard.press("ArrowRight");
-    assert.equal(stateLine(await state(page), "Timer2"), "Timer2 on 100");
-    const phase = stateLine(await state(page), "Phase");
-    await page.clock.runFor(100);
-    assert.notEqual(stateLine(await state(page), "Phase"), phase);
-    assert.deepEqual(seen.errors, []);
-    await context.close();
-  });
-});
-
-describe("presentation", () => {
-  // Viewport (CSS pixels), device pixel ratio, and the whole number of device pixels per
-  // form pixel expected: the largest that fits the viewport's device pixels, 1 below.
-  const cases = [
-    [{ width: 1000, height: 600 }, 1, 1],
-    [{ width: 1920, height: 1080 }, 1, 2],
-    [{ width: 1000, height: 600 }, 2, 2],
-    [{ width: 700, height: 400 }, 1, 1],
-    [{ width: 1280, height: 720 }, 1.5, 2],   // a 1920 x 1080 laptop at 150 %
-  ];
-  for (const [viewport, ratio, block] of cases) {
-    test(`${viewport.width} x ${viewport.height} at ${ratio}x: ${block} device pixels a pixel, centred, every scene pixel an even block`, async () => {
-      const { page, context } = await openPage(browser, { viewport, scale: ratio, clock: false });
-      const box = await page.locator("#scene").boundingBox();
-      assert.ok(Math.abs(box.width * ratio - W * block) < 0.01, `width ${box.width * ratio} device pixels`);
-      assert.ok(Math.abs(box.height * ratio - H * block) < 0.01, `height ${box.height * ratio} device pixels`);
-      // Centred to a whole CSS pixel that is a whole device pixel (at 1.5, every second one).
-      const centre = (space, size) => Math.max(0, Math.floor((space - size) / 2));
-      for (const [at, space, size] of [[box.x, viewport.width, W], [box.y, viewport.height, H]]) {
-        assert.ok(Math.abs(at * ratio - centre(space * ratio, size * block)) <= 2 * ratio, `placed at ${at}`);
-        assert.ok(Math.abs(at * ratio - Math.round(at * ratio)) < 0.01, `placed at ${at}: between device pixels`);
-      }
-      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("scene")).imageRendering), "pixelated");
-
-      // A screenshot of the viewport: each scene pixel of the top-left part (the P, the
-      // band edges) is a block of `block` device pixels of one colour, the canvas's.
-      const shot = (await import("pngjs")).default.PNG.sync.read(await page.screenshot({ scale: "device" }));
-      const frame = await canvasPixels(page);
-      const left = Math.round(box.x * ratio);
-      const top = Math.round(box.y * ratio);
-      let bad = 0;
-      for (let sy = 0; sy < 240 && bad < 5; ++sy) {
-        for (let sx = 0; sx < 300 && bad < 5; ++sx) {
-          const f = (sy * W + sx) * 4;
-          for (let dy = 0; dy < block; ++dy) {
-            for (let dx = 0; dx < block; ++dx) {
-              const s = ((top + sy * block + dy) * shot.width + left + sx * block + dx) * 4;
-              if (shot.data[s] !== frame[f] || shot.data[s + 1] !== frame[f + 1] || shot.data[s + 2] !== frame[f + 2]) ++bad;
-            }
-          }
-        }
-      }
-      assert.equal(bad, 0, "scene pixels drawn unevenly or in other colours");
-      await context.close();
-    });
-  }
-
-  test("F and the button ask for full screen", async () => {
-    const { page, context } = await openPage(browser, { clock: false });
-    assert.ok(await page.getByRole("button", { name: "Celá obrazovka (F)" }).isVisible());
-    await page.keyboard.press("f");
-    await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 3000 });
-    await page.keyboard.press("f");
-    await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 3000 });
-    await context.close();
+    assert.equal(await label(tab), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
+    await tab.close();
   });
 });

@@ -7,7 +7,7 @@
 // controls show what the model says, and the console stays clean. TARNIVEL_WEB_SEED and TARNIVEL_WEB_EVENTS change the seed and the length.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { launch, openPage } from "./support.mjs";
+import { chromium } from "./browsers.mjs";
 
 const seed = Number(process.env.TARNIVEL_WEB_SEED || 20261215);
 const events = Number(process.env.TARNIVEL_WEB_EVENTS || 3000);
@@ -49,16 +49,17 @@ function check() {
 }
 
 let browser;
-before(async () => { browser = await launch(); });
+before(async () => { browser = await chromium.launch(); });
 after(async () => { await browser?.close(); });
 
 test(`${events} random clicks, keys and waits keep every promise (seed ${seed})`, async () => {
-  const { page, context, seen } = await openPage(browser, { name: "tarnivel-checks.html" });
+  const tab = await browser.open({ name: "tarnivel-checks.html" });
+  const { page, seen } = tab;
   assert.equal(await page.evaluate(() => typeof window.tarnivel.brokenInvariant), "function");
   const random = mulberry32(seed);
   const pick = (n) => Math.floor(random() * n);
   const boxes = {};
-  for (const id of ["Panel2", "Panel3", "ScrollBar1"]) boxes[id] = await page.locator("#" + id).boundingBox();
+  for (const id of ["Panel2", "Panel3", "ScrollBar1"]) boxes[id] = await tab.box("#" + id);
   const inside = (box) => [box.x + 2 + random() * (box.width - 4), box.y + 2 + random() * (box.height - 4)];
   const keys = ["ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown", "PageUp", "PageDown", "Home", "End",
                 "Tab", "Shift+Tab", "Enter", " "];
@@ -89,7 +90,7 @@ test(`${events} random clicks, keys and waits keep every promise (seed ${seed})`
       what = `key ${key} on ${active}`;
     } else {
       const ms = pick(5) === 0 ? pick(3000) : pick(400);
-      await page.clock.runFor(ms);
+      await tab.runFor(ms);
       what = `wait ${ms}`;
     }
     log.push(what);
@@ -101,5 +102,5 @@ test(`${events} random clicks, keys and waits keep every promise (seed ${seed})`
   // The session went through both effects and had the animation running.
   const kinds = new Set(log.map((l) => l.split(" ").slice(0, 2).join(" ")));
   assert.ok(kinds.has("click Panel2") && kinds.has("click Panel3"));
-  await context.close();
+  await tab.close();
 });

@@ -1,12 +1,11 @@
-// What the browser tests share: Debian's Chromium driven by playwright-core, the page
-// opened from disk with every other request refused, the canvas read back, and the
-// desktop driver (build/bin/tarnivel-script) run for comparison.
+// What the browser tests share: where the page is, the canvas read back, and the desktop
+// driver (build/bin/tarnivel-script) run for comparison. The browsers themselves are in
+// browsers.mjs.
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { chromium } from "playwright-core";
 import pngjs from "pngjs";
 
 export const root = resolve(fileURLToPath(new URL(".", import.meta.url)), "../..");
@@ -15,7 +14,6 @@ export const H = 441;
 // The control panel: the window draws its widgets there, the canvas only its fill.
 export const controlPanel = { left: 0, top: 328, width: 273, height: 113 };
 
-const chromiumPath = process.env.TARNIVEL_CHROMIUM || "/usr/bin/chromium";
 const driverPath = process.env.TARNIVEL_SCRIPT || join(root, "build/bin/tarnivel-script");
 
 export function pageUrl(name = "tarnivel.html") {
@@ -24,50 +22,9 @@ export function pageUrl(name = "tarnivel.html") {
   return pathToFileURL(path).href;
 }
 
-export async function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath,
-    args: [
-      "--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-      "--disable-sync", "--no-first-run",
-    ],
-  });
-}
-
-// Opens the page in a context of its own with the network off and every request that is
-// not the page's own file refused. Returns the page and what it saw: every request, and
-// every console error or uncaught exception. With `clock` the page runs on a fake clock.
-// The browser prefers Czech unless `locale` says otherwise; `query` goes after the
-// page's address ("?lang=sk").
-export async function openPage(browser, {
-  name, viewport = { width: 1000, height: 600 }, scale = 1, clock = true, locale = "cs-CZ", query = "",
-} = {}) {
-  const context = await browser.newContext({ viewport, deviceScaleFactor: scale, locale });
-  await context.setOffline(true);
-  const seen = { requests: [], refused: [], errors: [] };
-  const url = pageUrl(name) + query;
-  await context.route("**/*", (route) => {
-    if (route.request().url() === url) return route.continue();
-    seen.refused.push(route.request().url());
-    return route.abort();
-  });
-  const page = await context.newPage();
-  page.on("request", (request) => seen.requests.push(request.url()));
-  page.on("console", (message) => {
-    if (message.type() === "error") seen.errors.push(message.text());
-  });
-  page.on("pageerror", (error) => seen.errors.push(String(error)));
-  if (clock) await page.clock.install({ time: 0 });
-  await page.goto(url);
-  await page.evaluate(() => window.tarnivel.ready);
-  // From here on time moves only when a test says so (page.clock.runFor).
-  if (clock) await page.clock.pauseAt(100000);
-  return { page, context, seen, url };
-}
-
-// The canvas's backing store, RGBA.
-export async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
+// The canvas's backing store, RGBA (`tab` is a browsers.mjs tab).
+export async function canvasPixels(tab) {
+  const base64 = await tab.evaluate(() => {
     const canvas = document.getElementById("scene");
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let text = "";

@@ -1,13 +1,14 @@
-// The teacher's controls in the page, on Chromium's fake clock: P holds the picture, "."
-// moves it one tick, "-" slows the ticks; the canvas is the driver's picture of the same
-// state throughout; the toolbar, the title and the announcements say what holds; the
-// other keys and automation work as before.
+// The teacher's controls in the page, in Chromium on the tests' fake clock: P holds the
+// picture, "." moves it one tick, "-" slows the ticks; the canvas is the driver's picture
+// of the same state throughout; the toolbar, the title and the announcements say what
+// holds; the other keys and automation work as before.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { canvasPixels, driverPicture, launch, openPage, runDriver, sceneDifferences } from "./support.mjs";
+import { chromium } from "./browsers.mjs";
+import { canvasPixels, driverPicture, runDriver, sceneDifferences } from "./support.mjs";
 
 let browser;
-before(async () => { browser = await launch(); });
+before(async () => { browser = await chromium.launch(); });
 after(async () => { await browser?.close(); });
 
 const state = (page) => page.evaluate(() => window.tarnivel.state());
@@ -20,41 +21,43 @@ async function expectDriver(page, script, what) {
 
 describe("the teacher's controls", () => {
   test("P holds, '.' is one tick, P runs on, '-' twice is four times slower", async () => {
-    const { page, context, seen } = await openPage(browser);
+    const tab = await browser.open();
+    const { page, seen } = tab;
     const start = "slide ScrollBar1 1";
     await page.keyboard.press("ArrowRight");
-    await page.clock.runFor(250);
+    await tab.runFor(250);
     await page.keyboard.press("p");
     const held = await canvasPixels(page);
-    await page.clock.runFor(1000);
+    await tab.runFor(1000);
     assert.ok(held.equals(await canvasPixels(page)), "a paused picture does not move");
     await expectDriver(page, `${start}\ntick 2`, "paused after two ticks");
 
     await page.keyboard.press(".");
     await expectDriver(page, `${start}\ntick 3`, "one step");
-    await page.clock.runFor(1000);
+    await tab.runFor(1000);
     await expectDriver(page, `${start}\ntick 3`, "still paused after the step");
 
     await page.keyboard.press("p");
-    await page.clock.runFor(99);
+    await tab.runFor(99);
     await expectDriver(page, `${start}\ntick 3`, "99 ms after the resume");
-    await page.clock.runFor(1);
+    await tab.runFor(1);
     await expectDriver(page, `${start}\ntick 4`, "one interval after the resume");
 
     await page.keyboard.press("-");
     await page.keyboard.press("Minus");   // the same character from the key's name
-    await page.clock.runFor(399);
+    await tab.runFor(399);
     await expectDriver(page, `${start}\ntick 4`, "399 ms at a quarter of the speed");
-    await page.clock.runFor(1);
+    await tab.runFor(1);
     await expectDriver(page, `${start}\ntick 5`, "400 ms at a quarter of the speed");
-    await page.clock.runFor(800);
+    await tab.runFor(800);
     await expectDriver(page, `${start}\ntick 7`, "two more periods of 400 ms");
     assert.deepEqual(seen.errors, []);
-    await context.close();
+    await tab.close();
   });
 
   test("the toolbar, the title, the mark and the announcements say what holds", async () => {
-    const { page, context } = await openPage(browser);
+    const tab = await browser.open();
+    const { page } = tab;
     const pause = page.getByRole("button", { name: "Pozastavit (P)" });
     const step = page.getByRole("button", { name: "Krok (.)" });
     const speed = page.getByRole("combobox", { name: "Rychlost" });
@@ -92,13 +95,14 @@ describe("the teacher's controls", () => {
       const now = await shown();
       assert.deepEqual({ ...now, label: undefined }, { pressed: s.pressed, speed: s.speed, title: s.title, mark: s.mark,
         told: s.told, label: undefined }, s.title);
-      assert.ok(now.label.endsWith(s.going), `${now.label} ends with ${s.going}`);
+      assert.ok(now.label.endsWith(`, ${s.going}.`), `${now.label} ends with ${s.going}`);
     }
-    await context.close();
+    await tab.close();
   });
 
   test("while paused the other keys and automation work as before", async () => {
-    const { page, context, seen } = await openPage(browser);
+    const tab = await browser.open();
+    const { page, seen } = tab;
     await page.keyboard.press("p");
     // Enter and Space on the effect buttons, the slider's keys: handlers run at once.
     await page.focus("#Panel3");
@@ -110,7 +114,7 @@ describe("the teacher's controls", () => {
     const script = "click Panel3\nclick Panel2\nslide ScrollBar1 2\nslide ScrollBar1 0\nslide ScrollBar1 1\n" +
       "slide ScrollBar1 2\nslide ScrollBar1 1\nslide ScrollBar1 2";
     await expectDriver(page, script, "keys while paused");
-    await page.clock.runFor(1000);
+    await tab.runFor(1000);
     await expectDriver(page, script, "a timer started while paused waits");
     assert.ok((await state(page)).includes("Timer2 on"));
     // Keys with Ctrl or Alt are not the teacher's; Tab reaches the toolbar.
@@ -123,9 +127,9 @@ describe("the teacher's controls", () => {
     await page.focus("#pause");
     await page.keyboard.press(" ");
     assert.equal(await page.locator("#pause").getAttribute("aria-pressed"), "false");
-    await page.clock.runFor(100);
+    await tab.runFor(100);
     await expectDriver(page, `${script}\nwait 100`, "running on: the first tick one interval after the resume");
     assert.deepEqual(seen.errors, []);
-    await context.close();
+    await tab.close();
   });
 });

@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "presentation/description.h"
+#include "presentation/teacher_controls.h"
 #include "windows/accessible.h"
 #include "windows/form_window.h"
 
@@ -68,6 +70,17 @@ protected:
     void Scroll(const char* slider, int request) {
         const HWND control = Control(slider);
         SendMessageW(GetParent(control), WM_HSCROLL, MAKEWPARAM(request, 0), reinterpret_cast<LPARAM>(control));
+    }
+
+    // A typed character as the message loop hands it to the window.
+    bool Type(wchar_t character) {
+        MSG message{window.Frame(), WM_CHAR, static_cast<WPARAM>(character), 0, 0, {0, 0}};
+        return window.PreTranslate(message);
+    }
+    std::string Title() {
+        wchar_t title[128] = L"";
+        GetWindowTextW(window.Frame(), title, 128);
+        return Narrow(title);
     }
 
     FormWindow window;
@@ -132,6 +145,29 @@ TEST_F(FormWindowTest, ScrollBarRequestsMoveTheSliderAndItsWords) {
     wchar_t label[64] = L"";
     GetWindowTextW(Control("Label2"), label, 64);
     EXPECT_EQ(Narrow(label), "napětí: 1,7V");
+}
+
+// P holds the animation, '.' gives one tick, '-' slows it: the title and the scene's
+// description say so; the model's timer is untouched.
+TEST_F(FormWindowTest, TeacherKeysHoldStepAndSlowTheAnimation) {
+    Scroll("ScrollBar1", SB_LINERIGHT);
+    ASSERT_TRUE(window.Form().Timer2.Enabled());
+    EXPECT_EQ(Title(), "Tarnivel");
+    EXPECT_TRUE(Type(L'p'));
+    EXPECT_EQ(Title(), PaceTitle("Tarnivel", {true, 1}));
+    EXPECT_EQ(Ask(window.SceneWindow()).description, SceneDescription(window.Form(), {true, 1}));
+    const int phase = window.Form().Phase;
+    EXPECT_TRUE(Type(L'.'));
+    EXPECT_EQ(window.Form().Phase, (phase + 1) % 8);
+    EXPECT_TRUE(Type(L'-'));
+    EXPECT_EQ(Title(), PaceTitle("Tarnivel", {true, 2}));
+    EXPECT_TRUE(Type(L'P'));
+    EXPECT_TRUE(Type(L'+'));
+    EXPECT_EQ(Title(), "Tarnivel");
+    EXPECT_TRUE(window.Form().Timer2.Enabled());
+    EXPECT_EQ(window.Form().Timer2.Interval(), 100);
+    Type(L'x');  // no key of the table: nothing changes
+    EXPECT_EQ(Title(), "Tarnivel");
 }
 
 }  // namespace

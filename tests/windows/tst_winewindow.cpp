@@ -2,7 +2,7 @@
 // server (Xvfb), driven by real clicks and keys (xdotool, by coordinates: Wine's child
 // controls are no X windows). Its scene shows, pixel for pixel, what the Linux driver's
 // `png` writes for the same state (all but the control panel, whose fonts are Wine's);
-// Alt+E, the scroll bar's keys and a mouse click reach the handlers; a timer that cannot
+// Alt+E, the scroll bar's keys, a mouse click and the teacher's menu reach the program; a timer that cannot
 // start shows the error box, and the program goes on after it. tools/windows_checks.sh
 // runs it with TARNIVEL_WINDOWS_BUILD (the Windows build folder) and WINEPREFIX set.
 #include <QGuiApplication>
@@ -195,6 +195,15 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
     Key("Next");
     Key("Left");
     QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("osvětlení: 1"); }, 10000));
+    // The teacher's menu from the keyboard: its first entry holds the animation; '-' slows it.
+    Key("shift+F10");
+    QTest::qWait(500);
+    Key("Down");
+    Key("Return");
+    const auto title = [] { return Find(Probe(), QStringLiteral("TarnivelForm")).text; };
+    QVERIFY(WaitFor([&] { return title() == QStringLiteral("Tarnivel – pozastaveno"); }, 10000));
+    Key("minus");
+    QVERIFY(WaitFor([&] { return title() == QStringLiteral("Tarnivel – pozastaveno, zpomaleno 2x"); }, 10000));
     Key("ctrl+q");
     QVERIFY(program.process.waitForFinished(20000));
     QCOMPARE(program.process.exitCode(), 0);

@@ -18,10 +18,14 @@
 //
 // The carriers ride one white row above the upper line and one below the lower line, so
 // the band-line rows are what the carrier Tops are counted from.
+//
+// The program paints the diagrams straight as runs (a SpanCanvas); the same painters on
+// a raster give the pixels to check them against.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "scene/pictures/painting.h"
 #include "scene/rounding.h"
@@ -105,9 +109,13 @@ int UpperLineTop(const BandDiagram& d, int x) {
 // Paints a stroke `depth` rows deep whose top edge is top(x), in the columns x0..x1 for
 // which painted(x) holds. Where the edge steps so far that a column would not touch its
 // painted neighbour, the column reaches one row into the neighbour's rows, so the stroke
-// has no gap.
-template <class Top, class Painted>
-void Stroke(Raster& r, int x0, int x1, int depth, Top top, Painted painted) {
+// has no gap. Each column's top is worked out once (a cosine in extended precision is
+// slow where there is no hardware for it, as in WebAssembly).
+template <class Canvas, class Top, class Painted>
+void Stroke(Canvas& r, int x0, int x1, int depth, Top topOf, Painted painted) {
+    std::vector<int> tops(static_cast<std::size_t>(x1 - x0 + 1));
+    for (int x = x0; x <= x1; ++x) tops[static_cast<std::size_t>(x - x0)] = topOf(x);
+    const auto top = [&](int x) { return tops[static_cast<std::size_t>(x - x0)]; };
     for (int x = x0; x <= x1; ++x) {
         if (!painted(x)) continue;
         int lo = top(x);
@@ -123,7 +131,8 @@ void Stroke(Raster& r, int x0, int x1, int depth, Top top, Painted painted) {
     }
 }
 
-void PaintBandLines(Raster& r, const BandDiagram& d) {
+template <class Canvas>
+void PaintBandLines(Canvas& r, const BandDiagram& d) {
     const auto all = [](int) { return true; };
     const auto upper = [&d](int x) { return UpperLineTop(d, x); };
     const auto lower = [&d](int x) { return UpperLineTop(d, x) + kLowerLineOffset; };
@@ -134,7 +143,8 @@ void PaintBandLines(Raster& r, const BandDiagram& d) {
 // A dash of the 14-column pattern that starts at the first P-side dash.
 bool OnPDash(int x) { return (x - kFirstPDash) % kDashPeriod < kDashLength; }
 
-void PaintDashedLevel(Raster& r, const BandDiagram& d) {
+template <class Canvas>
+void PaintDashedLevel(Canvas& r, const BandDiagram& d) {
     const int pTop = 192 + d.split / 2;
     const int nTop = 192 - d.split / 2;
 
@@ -172,7 +182,8 @@ void PaintDashedLevel(Raster& r, const BandDiagram& d) {
 }
 
 // Plain sans-serif capitals 23 rows tall with stems 4 columns wide.
-void PaintLetters(Raster& r) {
+template <class Canvas>
+void PaintLetters(Canvas& r) {
     static constexpr Ink kInk[] = {{'#', kBlack}};
     PaintMap(r, 27, 15,
              {
@@ -215,22 +226,28 @@ void PaintLetters(Raster& r) {
 
 // Three columns wide on rows 1-384, with a one-pixel tip at both ends; the element cuts
 // it after row 352, so on screen it runs the full height of the diagram.
-void PaintJunctionLine(Raster& r) {
+template <class Canvas>
+void PaintJunctionLine(Canvas& r) {
     Fill(r, kJunctionLeft, 1, kJunctionRight, kHeight - 2, kBlack);
     r.Set(434, 0, kBlack);
     r.Set(434, kHeight - 1, kBlack);
 }
 
-}  // namespace
-
-Raster PaintBandDiagram(PictureId id) {
+template <class Canvas>
+Canvas Paint(PictureId id) {
     const BandDiagram& d = Diagram(id);
-    Raster r(kWidth, kHeight, kWhite);
+    Canvas r(kWidth, kHeight, kWhite);
     PaintLetters(r);
     PaintBandLines(r, d);
     PaintDashedLevel(r, d);
     PaintJunctionLine(r);
     return r;
 }
+
+}  // namespace
+
+Raster PaintBandDiagram(PictureId id) { return Paint<Raster>(id); }
+
+Picture PaintBandDiagramRuns(PictureId id) { return Compact(Paint<SpanCanvas>(id)); }
 
 }  // namespace tarnivel::painting

@@ -5,60 +5,60 @@
 #include <iterator>
 #include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "scene/pictures/painting.h"
 #include "scene/pictures/picture.h"
 
 namespace tarnivel {
-namespace painting {
-
-void PaintMap(Raster& r, int x0, int y0, std::initializer_list<std::string_view> rows,
-              std::span<const Ink> inks) {
-    int y = y0;
-    for (std::string_view row : rows) {
-        for (int i = 0; i < static_cast<int>(row.size()); ++i) {
-            for (const Ink& ink : inks) {
-                if (ink.symbol == row[i]) r.Set(x0 + i, y, ink.color);
-            }
-        }
-        ++y;
-    }
-}
-
-}  // namespace painting
 
 namespace {
 
-Raster Paint(PictureId id) {
+Picture Paint(PictureId id) {
     using namespace painting;
     switch (id) {
         case PictureId::BandEquilibrium:
         case PictureId::BandIllumination1:
         case PictureId::BandIllumination2:
         case PictureId::BandVoltage17:
-        case PictureId::BandVoltage19: return PaintBandDiagram(id);
-        case PictureId::Electron: return PaintElectron();
-        case PictureId::Hole: return PaintHole();
-        case PictureId::IncomingPhoton: return PaintIncomingPhoton();
-        case PictureId::EmittedPhoton: return PaintEmittedPhoton();
-        case PictureId::PlusSign: return PaintSign(true);
-        case PictureId::MinusSign: return PaintSign(false);
+        case PictureId::BandVoltage19: return PaintBandDiagramRuns(id);
+        case PictureId::Electron: return Compact(PaintElectron());
+        case PictureId::Hole: return Compact(PaintHole());
+        case PictureId::IncomingPhoton: return Compact(PaintIncomingPhoton());
+        case PictureId::EmittedPhoton: return Compact(PaintEmittedPhoton());
+        case PictureId::PlusSign: return Compact(PaintSign(true));
+        case PictureId::MinusSign: return Compact(PaintSign(false));
         case PictureId::LoadCircuit:
-        case PictureId::BatteryCircuit: return PaintCircuit(id);
-        case PictureId::DashStripHorizontal: return PaintHorizontalDashStrip();
-        case PictureId::DashStripVertical: return PaintVerticalDashStrip();
+        case PictureId::BatteryCircuit: return Compact(PaintCircuit(id));
+        case PictureId::DashStripHorizontal: return Compact(PaintHorizontalDashStrip());
+        case PictureId::DashStripVertical: return Compact(PaintVerticalDashStrip());
         case PictureId::None: break;
     }
     throw std::logic_error("no picture for PictureId::None");
 }
 
 // One slot per picture, painted the first time it is asked for: a picture that is never
-// shown (a band diagram of a state nobody sets) costs nothing. The raster it is painted
-// on lives only until its runs are made.
+// shown (a band diagram of a state nobody sets) costs nothing. The raster a small picture
+// is painted on lives only until its runs are made.
 struct Slot {
     std::once_flag painted;
     Picture picture;
 };
+
+}  // namespace
+
+namespace {
+
+// Appends the runs of one row of pixels.
+void AddRow(Picture& p, const Rgb* row) {
+    p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
+    int x = 0;
+    while (x < p.width) {
+        const int start = x;
+        while (x < p.width && row[x] == row[start]) ++x;
+        p.runs.push_back({static_cast<std::int16_t>(start), static_cast<std::int16_t>(x - start), row[start]});
+    }
+}
 
 }  // namespace
 
@@ -68,20 +68,76 @@ Picture Compact(const Raster& raster) {
     p.height = raster.height;
     p.seeThroughPixel = raster.pixels.empty() ? 0 : raster.At(0, raster.height - 1) | kOpaque;
     p.rowStart.reserve(static_cast<std::size_t>(raster.height) + 1);
-    for (int y = 0; y < raster.height; ++y) {
-        p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
-        const Rgb* row = raster.pixels.data() + static_cast<std::size_t>(y) * raster.width;
-        int x = 0;
-        while (x < raster.width) {
-            const int start = x;
-            while (x < raster.width && row[x] == row[start]) ++x;
-            p.runs.push_back({static_cast<std::int16_t>(start), static_cast<std::int16_t>(x - start), row[start]});
+    for (int y = 0; y < raster.height; ++y) AddRow(p, raster.pixels.data() + static_cast<std::size_t>(y) * raster.width);
+    p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
+    p.runs.shrink_to_fit();
+    return p;
+}
+
+namespace painting {
+
+Picture Compact(const SpanCanvas& canvas) {
+    // The spans by row, each row's in painting order (a counting sort).
+    std::vector<std::uint32_t> first(static_cast<std::size_t>(canvas.height) + 1, 0);
+    for (const SpanCanvas::Span& s : canvas.spans) ++first[static_cast<std::size_t>(s.y) + 1];
+    for (std::size_t y = 1; y < first.size(); ++y) first[y] += first[y - 1];
+    std::vector<std::uint32_t> order(canvas.spans.size());
+    {
+        std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+        for (std::uint32_t i = 0; i < canvas.spans.size(); ++i) order[next[static_cast<std::size_t>(canvas.spans[i].y)]++] = i;
+    }
+
+    // Each row starts as one run of the background; a span cuts the runs it covers and
+    // lies between what is left of them. Then neighbours of one colour become one run.
+    using Run = Picture::Run;
+    const auto run = [](int x, int end, Rgb pixel) {
+        return Run{static_cast<std::int16_t>(x), static_cast<std::int16_t>(end - x), pixel};
+    };
+    Picture p;
+    p.width = canvas.width;
+    p.height = canvas.height;
+    p.rowStart.reserve(static_cast<std::size_t>(canvas.height) + 1);
+    std::vector<Run> row, cut;
+    for (int y = 0; y < canvas.height; ++y) {
+        row.assign(1, run(0, canvas.width, canvas.background | kOpaque));
+        for (auto k = first[static_cast<std::size_t>(y)]; k < first[static_cast<std::size_t>(y) + 1]; ++k) {
+            const SpanCanvas::Span& s = canvas.spans[order[k]];
+            const int from = std::max<int>(s.x0, 0);
+            const int to = std::min<int>(s.x1 + 1, canvas.width);
+            if (from >= to) continue;
+            cut.clear();
+            bool placed = false;
+            for (const Run& r : row) {
+                const int end = r.x + r.length;
+                if (end <= from) {
+                    cut.push_back(r);
+                    continue;
+                }
+                if (r.x < from) cut.push_back(run(r.x, from, r.pixel));
+                if (!placed) {
+                    cut.push_back(run(from, to, s.color | kOpaque));
+                    placed = true;
+                }
+                if (end > to) cut.push_back(run(std::max<int>(r.x, to), end, r.pixel));
+            }
+            row.swap(cut);
         }
+        p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
+        for (const Run& r : row) {
+            if (p.runs.size() > p.rowStart.back() && p.runs.back().pixel == r.pixel) {
+                p.runs.back().length = static_cast<std::int16_t>(p.runs.back().length + r.length);
+            } else {
+                p.runs.push_back(r);
+            }
+        }
+        if (y == canvas.height - 1) p.seeThroughPixel = row.front().pixel;
     }
     p.rowStart.push_back(static_cast<std::uint32_t>(p.runs.size()));
     p.runs.shrink_to_fit();
     return p;
 }
+
+}  // namespace painting
 
 Rgb Picture::At(int x, int y) const {
     const auto first = runs.begin() + rowStart[static_cast<std::size_t>(y)];
@@ -95,7 +151,7 @@ const Picture& PictureOf(PictureId id) {
     const int i = static_cast<int>(id);
     if (i < 1 || i > kPictureCount) throw std::logic_error("no picture for PictureId::None");
     Slot& slot = slots[static_cast<std::size_t>(i)];
-    std::call_once(slot.painted, [&] { slot.picture = Compact(Paint(id)); });
+    std::call_once(slot.painted, [&] { slot.picture = Paint(id); });
     return slot.picture;
 }
 
