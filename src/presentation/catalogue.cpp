@@ -3,6 +3,7 @@
 namespace tarnivel {
 
 std::string_view Catalogue::Text(SourceText source) const {
+    if (code_ == kSourceLanguage) return source.id;   // every text is its own translation
     for (const Message& m : messages_) {
         if (m.id == source.id && m.context == source.context) return m.text.empty() ? source.id : m.text;
     }
