@@ -1,6 +1,5 @@
 #include "desktop/label_view.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -60,10 +59,12 @@ void LabelView::Mirror() {
 }
 
 // At the label's Left, or as far left as a longer caption needs to stay inside its panel
-// (presentation/fit.h), measured in the font at scale 1.
+// (presentation/fit.h). The width is the caption's in the font at this scale, in whole
+// layout pixels rounded up, so that it stays inside at every scale.
 void LabelView::Place() {
     MirrorPlacement(label_, *this, scale_);
-    const int left = CaptionLeft(label_, QFontMetrics(LabelFont(1)).horizontalAdvance(text()));
+    const int width = (fontMetrics().horizontalAdvance(text()) + scale_ - 1) / scale_;
+    const int left = CaptionLeft(label_, width);
     if (left != label_.Left()) move(left * scale_, y());
 }
 

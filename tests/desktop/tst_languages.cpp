@@ -66,8 +66,9 @@ private slots:
     void startLanguage();
 };
 
-// At scale 1, in each language and state: a button's caption within its bevel, a label
-// within its panel's bevel (the label is as wide as its caption).
+// In each language and state, at scale 1 (and, for the labels, at every larger scale):
+// a button's caption within its bevel, a label within its panel's bevel (the label is as
+// wide as its caption).
 void TestLanguages::everyCaptionFitsItsControl() {
     for (const Catalogue& language : Catalogues()) {
         DropWindow();
@@ -76,6 +77,17 @@ void TestLanguages::everyCaptionFitsItsControl() {
         for (const State& state : kStates) {
             window_->Dispatch([&] { state.reach(window_->Form()); });
             const QString where = QStringLiteral("%1, %2").arg(QString::fromUtf8(language.Code()), state.name);
+            for (int scale = 2; scale <= 4; ++scale) {
+                window_->SetStartScale(scale);
+                for (const char* name : {"Label1", "Label2"}) {
+                    auto* label = Control<LabelView>(name);
+                    const QRect inside = label->parentWidget()->rect().adjusted(scale, scale, -scale, -scale);
+                    QVERIFY2(label->isHidden() || inside.contains(label->geometry()),
+                             qPrintable(QStringLiteral("%1 at scale %2: \"%3\" runs out of its panel")
+                                            .arg(where).arg(scale).arg(label->text())));
+                }
+            }
+            window_->SetStartScale(1);
             for (const char* name : {"Panel2", "Panel3"}) {
                 auto* button = Control<PanelButton>(name);
                 const int bevel = button->Look().bevelWidth;
