@@ -39,10 +39,8 @@ FormView::FormView(TForm1& form) : form_(form), compositor_(form.scene) {
     QPalette palette = sceneView_->palette();
     palette.setColor(QPalette::Window, ToQColor(StoredForm().color, palette));
     sceneView_->setPalette(palette);
-    sceneView_->setAccessibleName(FromUtf8(SceneName()));
-    description_ = SceneDescription(form_);
-    sceneView_->setAccessibleDescription(QString::fromStdString(description_));
     Build();
+    Retranslate();
 }
 
 FormView::~FormView() { delete sceneView_.data(); }
@@ -75,6 +73,7 @@ void FormView::Build() {
                 buttons_.emplace_back(control.effect, button);
                 widgets[i] = button;
                 mirrors_[i] = [button] { button->Mirror(); };
+                translators_.push_back([button] { button->Retranslate(); });
                 scalers_.push_back([button](int scale) { button->SetScale(scale); });
                 break;
             }
@@ -82,17 +81,20 @@ void FormView::Build() {
                 auto* view = new LabelView(static_cast<Label&>(*control.element), parent);
                 widgets[i] = view;
                 mirrors_[i] = [view] { view->Mirror(); };
+                translators_.push_back([view] { view->Mirror(); });
                 scalers_.push_back([view](int scale) { view->SetScale(scale); });
                 break;
             }
             case ControlKind::Slider: {
                 auto* view = new ScrollBarView(static_cast<ScrollBar&>(*control.element), parent);
-                view->setAccessibleName(FromUtf8(AccessibleName(control)));
-                QStringList values;
-                for (int position = ScrollBar::Min; position <= ScrollBar::Max; ++position) {
-                    values << FromUtf8(ValueWords(*control.element, position));
-                }
-                view->SetValueTexts(values);
+                translators_.push_back([view, control] {
+                    view->setAccessibleName(FromUtf8(AccessibleName(control)));
+                    QStringList values;
+                    for (int position = ScrollBar::Min; position <= ScrollBar::Max; ++position) {
+                        values << FromUtf8(ValueWords(*control.element, position));
+                    }
+                    view->SetValueTexts(values);
+                });
                 // A move the model did not take (nothing to do) is put back at once.
                 QObject::connect(view, &QAbstractSlider::valueChanged, view, [this, view](int position) {
                     Send({Action::SetLevel, position});
@@ -112,7 +114,17 @@ void FormView::Send(Command command) {
     if (onCommand_) onCommand_(command);
 }
 
+// Every word in the language on show: captions, names, value words, the description.
+void FormView::Retranslate() {
+    language_ = &ShownLanguage();
+    for (const auto& translate : translators_) translate();
+    sceneView_->setAccessibleName(FromUtf8(SceneName()));
+    description_ = SceneDescription(form_, pace_);
+    sceneView_->setAccessibleDescription(QString::fromStdString(description_));
+}
+
 void FormView::Mirror() {
+    if (language_ != &ShownLanguage()) Retranslate();
     changes_.clear();
     form_.scene.TakeChanges(changes_);
     if (changes_.empty()) return;

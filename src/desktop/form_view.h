@@ -21,6 +21,7 @@
 #include "presentation/actions.h"
 #include "presentation/controls.h"
 #include "presentation/teacher_controls.h"
+#include "presentation/texts.h"
 #include "scene/compositor.h"
 
 namespace tarnivel {
@@ -45,7 +46,8 @@ public:
     // it; the view deletes it at its end if it still exists.
     SceneView& Widget() const { return *sceneView_; }
 
-    // Brings the widgets and the scene up to date with the model.
+    // Brings the widgets and the scene up to date with the model, and every text with
+    // the language on show (presentation/texts.h) when it changed.
     void Mirror();
 
     // The teacher's time as the window runs it, for the scene's description.
@@ -68,6 +70,7 @@ public:
 private:
     void Build();
     void Send(Command command);
+    void Retranslate();
 
     TForm1& form_;
     Compositor compositor_;
@@ -75,6 +78,8 @@ private:
     std::function<void(Command)> onCommand_;
     std::vector<std::function<void()>> mirrors_;   // by element index; empty if composed
     std::vector<std::function<void(int)>> scalers_;
+    std::vector<std::function<void()>> translators_;   // every control with words
+    const Catalogue* language_ = nullptr;              // the language of the words shown
     std::vector<std::pair<Effect, PanelButton*>> buttons_;
     std::vector<ScrollBarView*> sliders_;
     std::vector<ElementChange> changes_;

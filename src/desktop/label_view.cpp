@@ -8,6 +8,7 @@
 #include "desktop/element_placement.h"
 #include "desktop/palette_colors.h"
 #include "presentation/controls.h"
+#include "presentation/fit.h"
 
 namespace tarnivel {
 namespace {
@@ -37,23 +38,34 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
     setFont(LabelFont(1));
     setText(CaptionText());
     FitCaption();
-    MirrorPlacement(label_, *this);
+    Place();
 }
 
 void LabelView::SetScale(int scale) {
     scale_ = scale;
     setFont(LabelFont(scale_));
     FitCaption();
-    MirrorPlacement(label_, *this, scale_);
+    Place();
     update();
 }
 
 void LabelView::Mirror() {
-    MirrorPlacement(label_, *this, scale_);
     const QString caption = CaptionText();
-    if (caption == text()) return;
-    setText(caption);
-    FitCaption();
+    if (caption != text()) {
+        setText(caption);
+        FitCaption();
+    }
+    Place();
+}
+
+// At the label's Left, or as far left as a longer caption needs to stay inside its panel
+// (presentation/fit.h). The width is the caption's in the font at this scale, in whole
+// layout pixels rounded up, so that it stays inside at every scale.
+void LabelView::Place() {
+    MirrorPlacement(label_, *this, scale_);
+    const int width = (fontMetrics().horizontalAdvance(text()) + scale_ - 1) / scale_;
+    const int left = CaptionLeft(label_, width);
+    if (left != label_.Left()) move(left * scale_, y());
 }
 
 QString LabelView::CaptionText() const {

@@ -1,5 +1,6 @@
 // A label of the control panel (Label1, Label2). It sizes itself to its one-line caption,
-// keeping its Left and Top, fills that rectangle with its colour and draws the caption
+// keeping its Left and Top (a caption of another language too long for its panel moves
+// left as far as it must), fills that rectangle with its colour and draws the caption
 // from its top-left corner in "Times New Roman" bold, 16 pixels.
 #pragma once
 
@@ -24,6 +25,7 @@ protected:
 
 private:
     void FitCaption();
+    void Place();
     QString CaptionText() const;
 
     const Label& label_;

@@ -5,6 +5,7 @@
 
 #include "desktop/main_window.h"
 #include "desktop/program.h"
+#include "presentation/texts.h"
 
 int main(int argc, char* argv[]) {
     QStringList arguments;
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     tarnivel::PrepareApplication();
     const auto app = tarnivel::OpenDisplay(argv[0]);
     return tarnivel::RunProgram([&request] {
+        tarnivel::ShowLanguage(*tarnivel::FindCatalogue(tarnivel::WindowLanguage(request)));
         auto window = std::make_unique<tarnivel::MainWindow>();
         window->SetStartScale(request.fitScale ? tarnivel::MainWindow::kFitScale : request.scale);
         return window;

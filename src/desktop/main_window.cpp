@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "desktop/panel_view.h"
+#include "desktop/program.h"
 #include "desktop/scene_view.h"
 #include "desktop/scroll_bar_view.h"
 #include "presentation/fit.h"
@@ -307,6 +308,22 @@ QMenu& MainWindow::ContextMenu() {
     item(TeacherText::FullScreen, QKeySequence(Qt::Key_F11), Action::ToggleFullScreen);
     item(TeacherText::CopyPicture, QKeySequence(Qt::CTRL | Qt::Key_C), Action::CopyPicture);
     menu_->addSeparator();
+    // Each language by its own name; the choice is kept for the next start.
+    QMenu* languages = menu_->addMenu(FromUtf8(Words("Jazyk")));
+    languages->setObjectName(QStringLiteral("LanguageMenu"));
+    auto* languageGroup = new QActionGroup(languages);
+    for (const Catalogue& language : Catalogues()) {
+        QAction* entry = languages->addAction(FromUtf8(language.Name()));
+        entry->setCheckable(true);
+        entry->setChecked(&language == &ShownLanguage());
+        entry->setData(QString::fromUtf8(language.Code().data(), static_cast<qsizetype>(language.Code().size())));
+        languageGroup->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, &language] {
+            SetLanguage(language);
+            RememberLanguage(std::string(language.Code()));
+        });
+    }
+    menu_->addSeparator();
     item(TeacherText::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q), Action::Quit);
     ShowPace(CurrentPace(), false);
     return *menu_;
@@ -341,10 +358,29 @@ void MainWindow::Dispatch(const std::function<void()>& event) {
     view_->Mirror();
 }
 
+void MainWindow::SetLanguage(const Catalogue& language) {
+    ShowLanguage(language);
+    view_->Mirror();
+    // The menu is made afresh in the new language when it next opens (not here: this
+    // may run from one of its own entries).
+    if (menu_ != nullptr) {
+        menu_->deleteLater();
+        menu_ = nullptr;
+        pauseAction_ = nullptr;
+        speedActions_ = nullptr;
+    }
+    const Pace pace = CurrentPace();
+    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
+    PlaceMark();
+}
+
 void MainWindow::ReportError(const std::string& message) {
     // The box opens once the Qt event that carried the handler call is done with, so
     // that no slider or button is left half way through a press under it.
-    QTimer::singleShot(0, this, [this, text = QString::fromStdString(message)] { ShowError(text); });
+    const std::string_view shown = ErrorText(message);
+    QTimer::singleShot(0, this, [this, text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))] {
+        ShowError(text);
+    });
 }
 
 void MainWindow::ShowError(const QString& message) {

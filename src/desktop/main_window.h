@@ -89,6 +89,10 @@ public:
     // Brings the widgets and the scene up to date with the model.
     void Mirror() { view_->Mirror(); }
 
+    // Shows every text in `language` at once (captions, names for screen readers, the
+    // description, error boxes from now on); the model and its timers are not touched.
+    void SetLanguage(const Catalogue& language);
+
     // The client area as the window shows it at its presentation scale (one pixel per
     // layout pixel at scale 1), whatever the screen's own scale.
     QImage ClientImage() { return view_->ClientImage(); }

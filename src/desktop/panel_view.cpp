@@ -136,8 +136,7 @@ PanelButton::PanelButton(const Panel& panel, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setFont(CaptionFont(1));
-    const std::string_view caption = Caption(panel);
-    setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    Retranslate();
     setCheckable(true);
     setChecked(look_.bevel == Bevel::Lowered);
     resize(panel.Width(), panel.Height());
@@ -162,6 +161,11 @@ void PanelButton::Mirror() {
         setChecked(look_.bevel == Bevel::Lowered);
     }
     update();
+}
+
+void PanelButton::Retranslate() {
+    const std::string_view caption = Caption(panel_);
+    setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
 void PanelButton::CancelPress() { setDown(false); }

@@ -51,6 +51,8 @@ public:
     void Mirror();
     void SetScale(int scale);
     const PanelLook& Look() const { return look_; }
+    // Takes the caption afresh, in the language on show.
+    void Retranslate();
 
     // Forgets a press whose release will never come (a modal box opened meanwhile).
     void CancelPress();

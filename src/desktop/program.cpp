@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdint>
@@ -13,12 +14,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
 #endif
 
+#include "presentation/catalogue.h"
+#include "presentation/language_choice.h"
 #include "tarnivel_version.h"
 
 namespace tarnivel {
@@ -108,9 +113,15 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
                                    QStringLiteral("Draw the window N times its size (1 to 4), or as large "
                                                   "as fits the screen (fit)."),
                                    QStringLiteral("N|fit"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Show the texts in this language (%1); by default in the "
+                                                 "system's language where there are texts in it, else in Czech.")
+                                      .arg(QString::fromStdString(LanguageCodes())),
+                                  QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(scale);
+    parser.addOption(lang);
     const QString program = arguments.isEmpty() ? QStringLiteral("tarnivel")
                                                 : QFileInfo(arguments.first()).fileName();
     const auto fail = [&](const QString& message) {
@@ -146,6 +157,14 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
         } else {
             return fail(QStringLiteral("--scale takes 1, 2, 3, 4 or fit, not '%1'").arg(value));
         }
+    }
+    if (parser.isSet(lang)) {
+        const QString value = parser.value(lang);
+        if (FindCatalogue(value.toStdString()) == nullptr) {
+            return fail(QStringLiteral("--lang: unknown language '%1' (%2)")
+                            .arg(value, QString::fromStdString(LanguageCodes())));
+        }
+        request.language = value;
     }
     return request;
 }
@@ -206,6 +225,24 @@ std::unique_ptr<QApplication> OpenDisplay(char* argv0) {
         }
     }
     return app;
+}
+
+namespace {
+
+const QString kLanguageSetting = QStringLiteral("language");
+
+QSettings UserSettings() { return QSettings(QStringLiteral("tarnivel"), QStringLiteral("tarnivel")); }
+
+}  // namespace
+
+std::string WindowLanguage(const StartRequest& request) {
+    const std::string remembered = UserSettings().value(kLanguageSetting).toString().toStdString();
+    const std::vector<std::string> preferences = PosixPreferences([](const char* name) { return std::getenv(name); });
+    return std::string(StartLanguage(request.language.toStdString(), remembered, preferences));
+}
+
+void RememberLanguage(const std::string& code) {
+    UserSettings().setValue(kLanguageSetting, QString::fromStdString(code));
 }
 
 int RunProgram(const WindowFactory& makeWindow) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace tarnivel {
 
@@ -19,12 +20,14 @@ namespace tarnivel {
 struct StartRequest {
     int scale = 1;       // 1 to 4; with `fitScale`, the largest that fits the screen
     bool fitScale = false;
+    QString language;    // --lang: a code with a catalogue; empty when not asked
     std::optional<int> exitStatus;
     QString output;
     QString error;
 };
 
-// Reads `arguments` (the program's name first): --help, --version, --scale N|fit.
+// Reads `arguments` (the program's name first): --help, --version, --scale N|fit,
+// --lang CODE.
 // Needs no application object and no display.
 StartRequest ParseCommandLine(const QStringList& arguments);
 
@@ -37,6 +40,13 @@ void PrepareApplication();
 // line saying so and how to go on, and ends the process with 1 instead of Qt's abort.
 // `argv0` is the program; Qt's own options are not taken from the command line.
 std::unique_ptr<QApplication> OpenDisplay(char* argv0);
+
+// The language the window starts in: --lang, else the one last chosen in the window (in
+// the user's settings), else the system's language when there are texts in it, else
+// Czech (presentation/language_choice.h). Needs the application object.
+std::string WindowLanguage(const StartRequest& request);
+// Keeps a language chosen in the window in the user's settings, for the next start.
+void RememberLanguage(const std::string& code);
 
 using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
 

@@ -37,6 +37,8 @@ constexpr std::string_view kHelp =
     "                                ticks after it, or without TICKS one seamless period\n"
     "                                of the loop\n"
     "  scale N                       later pictures N times larger (1 to 4)\n"
+    "  lang CODE                     later captions in state and pictures in that\n"
+    "                                language: cs (the default), de, en or sk\n"
     "\n"
     "A bad line stops the script with \"line N: ...\" on standard error and status 2.\n"
     "\n"

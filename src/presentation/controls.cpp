@@ -10,12 +10,12 @@ namespace {
 struct SliderRole {
     std::string_view slider;
     std::string_view label;
-    std::string_view quantity;
-    std::string_view values[ScrollBar::Max + 1];
+    SourceText quantity;
+    SourceText values[ScrollBar::Max + 1];
 };
 constexpr SliderRole kSliders[] = {
-    {"ScrollBar1", "Label1", "osvětlení", {"0", "1", "2"}},
-    {"ScrollBar2", "Label2", "napětí", {"0 V", "1,7 V", "1,9 V"}},
+    {"ScrollBar1", "Label1", Tr("osvětlení"), {Same("0"), Same("1"), Same("2")}},
+    {"ScrollBar2", "Label2", Tr("napětí"), {Tr("0 V"), Tr("1,7 V"), Tr("1,9 V")}},
 };
 
 struct ButtonRole {

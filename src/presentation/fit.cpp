@@ -16,4 +16,12 @@ int FitScale(PixelSize room, PixelSize around) {
     return std::min(width / form.width, height / form.height);
 }
 
+int CaptionLeft(const Label& label, int width) {
+    const Element* parent = label.Parent();
+    if (parent == nullptr || parent->Kind() != ElementKind::Panel) return label.Left();
+    const auto& panel = static_cast<const Panel&>(*parent);
+    const int bevel = panel.BevelOuter() == Bevel::None ? 0 : panel.BevelWidth();
+    return std::max(bevel, std::min(label.Left(), panel.Width() - bevel - width));
+}
+
 }  // namespace tarnivel

@@ -6,6 +6,8 @@
 // end's own rule (the window shows scroll bars, the page its own way).
 #pragma once
 
+#include "scene/element.h"
+
 namespace tarnivel {
 
 struct PixelSize {
@@ -19,5 +21,11 @@ PixelSize FormSize();
 
 // The largest whole k >= 0 with k * FormSize() + around within room, in device pixels.
 int FitScale(PixelSize room, PixelSize around = {});
+
+// Where a label's caption, `width` layout pixels wide in the label's font, starts in its
+// panel: at the label's Left, unless it would then run into the panel's bevel on the
+// right (a longer caption of another language); then as far left as it needs, though not
+// into the bevel on the left. Every Czech caption starts at Left.
+int CaptionLeft(const Label& label, int width);
 
 }  // namespace tarnivel

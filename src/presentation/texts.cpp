@@ -2,12 +2,33 @@
 
 #include <vector>
 
+#include "scene/timer.h"
+
 namespace tarnivel {
 
-std::string_view Words(std::string_view source) { return source; }
+namespace {
 
-std::string Sentence(std::string_view pattern, std::initializer_list<std::string_view> parts) {
-    const std::string_view translated = Words(pattern);
+const Catalogue* shown = nullptr;
+
+}  // namespace
+
+const Catalogue& ShownLanguage() { return shown != nullptr ? *shown : SourceCatalogue(); }
+
+void ShowLanguage(const Catalogue& language) { shown = &language; }
+
+std::string_view Words(std::string_view source) { return ShownLanguage().Text(source); }
+
+std::string_view Words(SourceText source) { return ShownLanguage().Text(source); }
+
+// Every toolkit error the model can raise, in the catalogues under the words the
+// toolkit writes.
+static_assert(Tr("Not enough timers available").id == kNoTimersMessage);
+
+std::string_view ErrorText(std::string_view message) { return Words(message); }
+
+namespace {
+
+std::string Fill(std::string_view translated, std::initializer_list<std::string_view> parts) {
     const std::vector<std::string_view> filling(parts);
     std::string out;
     out.reserve(translated.size() + 32);
@@ -23,6 +44,16 @@ std::string Sentence(std::string_view pattern, std::initializer_list<std::string
         out += c;
     }
     return out;
+}
+
+}  // namespace
+
+std::string Sentence(std::string_view pattern, std::initializer_list<std::string_view> parts) {
+    return Fill(Words(pattern), parts);
+}
+
+std::string Sentence(SourceText pattern, std::initializer_list<std::string_view> parts) {
+    return Fill(Words(pattern), parts);
 }
 
 }  // namespace tarnivel

@@ -16,7 +16,7 @@ std::string_view Trim(std::string_view s) {
     return s.substr(first, last - first + 1);
 }
 
-std::vector<std::string_view> Words(std::string_view s) {
+std::vector<std::string_view> SplitWords(std::string_view s) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < s.size()) {
@@ -173,7 +173,7 @@ bool ScriptRunner::Fail(std::string message) {
 bool ScriptRunner::RunLine(std::string_view line) {
     line = Trim(line);
     if (line.empty() || line.front() == '#') return true;
-    const auto words = Words(line);
+    const auto words = SplitWords(line);
     const std::string_view command = words[0];
     const auto arguments = words.size() - 1;
 
@@ -213,6 +213,10 @@ bool ScriptRunner::RunLine(std::string_view line) {
     if (command == "scale") {
         if (arguments != 1) return Fail("usage: scale N");
         return SetScale(words[1]);
+    }
+    if (command == "lang") {
+        if (arguments != 1) return Fail("usage: lang CODE (" + LanguageCodes() + ")");
+        return SetLanguage(words[1]);
     }
     return Fail("unknown command " + Quoted(command));
 }
@@ -288,6 +292,7 @@ bool ScriptRunner::CheckPath(std::string_view command, std::string_view path) {
 bool ScriptRunner::Png(std::string_view path) {
     if (!pictures_) return Fail("png: " + noPictures_);
     if (!CheckPath("png", path)) return false;
+    const LanguageScope shown(*language_);
     const std::string problem = pictures_->WritePng(form_, std::string(path), scale_);
     if (!problem.empty()) return Fail("png: " + problem);
     return true;
@@ -299,6 +304,14 @@ bool ScriptRunner::SetScale(std::string_view value) {
         return Fail("scale: " + Quoted(value) + " is not a number from 1 to " + std::to_string(kMaxScale));
     }
     scale_ = static_cast<int>(scale);
+    return true;
+}
+
+// Only the texts change: the model, its timers and the virtual clock are not touched.
+bool ScriptRunner::SetLanguage(std::string_view code) {
+    const Catalogue* catalogue = FindCatalogue(code);
+    if (catalogue == nullptr) return Fail("lang: unknown language " + Quoted(code) + " (" + LanguageCodes() + ")");
+    language_ = catalogue;
     return true;
 }
 
@@ -335,6 +348,7 @@ bool ScriptRunner::Gif(std::string_view arguments) {
     const int delay = std::max(1, (running->Interval() + 5) / 10);
 
     const std::string file(path);
+    const LanguageScope shown(*language_);
     std::string problem;
     std::unique_ptr<GifRecording> recording = pictures_->StartGif(file, scale_, delay, problem);
     if (!recording) return Fail("gif: " + problem);
@@ -393,7 +407,8 @@ std::uint64_t ScriptRunner::StateDigest() const {
     return digest.Value();
 }
 
-void PrintState(const TForm1& form, std::string& out) {
+void PrintState(const TForm1& form, std::string& out, const Catalogue& texts) {
+    const bool source = &texts == &SourceCatalogue();
     const auto number = [&out](int n) {
         char digits[12];
         out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
@@ -413,11 +428,15 @@ void PrintState(const TForm1& form, std::string& out) {
                 out += ColorName(panel.Color());
                 out += ' ';
                 out += BevelName(panel.BevelOuter());
+                if (!source && !panel.Caption().empty()) {
+                    out += ' ';
+                    out += texts.Text(panel.Caption());
+                }
                 break;
             }
             case ElementKind::Label:
                 out += ' ';
-                out += static_cast<const Label&>(*e).Caption();
+                out += texts.Text(static_cast<const Label&>(*e).Caption());
                 break;
             case ElementKind::Slider:
                 out += ' ';

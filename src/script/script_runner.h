@@ -8,6 +8,8 @@
 //   png FILE                        the window's client area as a PNG
 //   gif FILE [TICKS]                an animated GIF: TICKS ticks, or one period of the loop
 //   scale N                         later pictures N times larger (1..4), no smoothing
+//   lang CODE                       later captions in `state`, `png` and `gif` in that
+//                                   language (cs, the default, de, en, sk)
 //   state                           the state block
 //
 // Blank lines and lines starting with '#' are skipped. A bad line stops the script with
@@ -31,6 +33,8 @@
 #include "model/form.h"
 #include "presentation/actions.h"
 #include "presentation/controls.h"
+#include "presentation/catalogue.h"
+#include "presentation/texts.h"
 #include "scene/virtual_clock.h"
 
 namespace tarnivel {
@@ -54,9 +58,11 @@ private:
 
 // The state block of a model: one line per element in layout order, the two timers and
 // the phase, then a blank line, appended to `out`. Front ends that show a model of their
-// own (the web page) print it with this too.
-void PrintState(const TForm1& form, std::string& out);
-void PrintState(const TForm1& form, std::ostream& out);
+// own (the web page) print it with this too. Captions are shown in the language of
+// `texts`; in any language but Czech an effect button's line ends with its caption (the
+// Czech ones are the stored captions, which the block has never shown).
+void PrintState(const TForm1& form, std::string& out, const Catalogue& texts = SourceCatalogue());
+void PrintState(const TForm1& form, std::ostream& out, const Catalogue& texts = SourceCatalogue());
 
 class ScriptRunner {
 public:
@@ -86,8 +92,11 @@ public:
     bool RunLine(std::string_view line);
     const std::string& Error() const { return error_; }
 
-    void PrintState(std::ostream& out) const { tarnivel::PrintState(form_, out); }
-    void PrintState(std::string& out) const { tarnivel::PrintState(form_, out); }
+    void PrintState(std::ostream& out) const { tarnivel::PrintState(form_, out, *language_); }
+    void PrintState(std::string& out) const { tarnivel::PrintState(form_, out, *language_); }
+
+    // The language of the captions in `state` and in pictures.
+    const Catalogue& Language() const { return *language_; }
 
     // A digest of what the state block shows: every element's place, visibility, caption,
     // colour and position, the timers and the phase. Equal states give equal digests; the
@@ -113,6 +122,7 @@ private:
     bool Png(std::string_view path);
     bool Gif(std::string_view arguments);
     bool SetScale(std::string_view value);
+    bool SetLanguage(std::string_view code);
     // One tick of the running timer for `gif`; fails when none runs any more.
     bool GifTick();
     bool CheckPath(std::string_view command, std::string_view path);
@@ -128,6 +138,7 @@ private:
     std::unique_ptr<PictureOutput> pictures_;
     std::string noPictures_;
     int scale_ = 1;
+    const Catalogue* language_ = &SourceCatalogue();
     // A toolkit error inside a handler is printed as "error: ..." and the script goes on.
     Dispatcher dispatcher_;
     std::string error_;

@@ -37,9 +37,9 @@ int ScriptRunner::Run(std::istream& in) {
     return kOk;
 }
 
-void PrintState(const TForm1& form, std::ostream& out) {
+void PrintState(const TForm1& form, std::ostream& out, const Catalogue& texts) {
     std::string block;
-    PrintState(form, block);
+    PrintState(form, block, texts);
     out << block;
 }
 

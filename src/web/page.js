@@ -3,9 +3,10 @@
 // timer tick into one call of the core (which runs it through the model's dispatcher
 // and hands each strip it composed to paint()), mirrors the controls and the scene's
 // description as the core gives them, scales the form by the core's fit, shows toolkit
-// errors in a modal dialog, and offers window.tarnivel for automation. What a control
-// is, what it says, what a key means and which scale fits are the core's answers
-// (its presentation floor); the page only maps them to HTML.
+// errors in a modal dialog, speaks the language chosen (languages.js) and offers
+// window.tarnivel for automation. What a control is, what it says in each language,
+// what a key means and which scale fits are the core's answers (its presentation
+// floor); the page only maps them to HTML.
 "use strict";
 
 (function () {
@@ -22,6 +23,14 @@
   const speedChoice = document.getElementById("speed");
   const paceMark = document.getElementById("pace-mark");
   const announcement = document.getElementById("announcement");
+  const languageChoice = document.getElementById("language");
+  const languageLabel = document.getElementById("language-label");
+
+  // The language: ?lang= in the address, else the browser's preferred languages, else
+  // Czech; the choice in the page switches at once.
+  const languages = new TarnivelLanguages(tarnivelCatalogues);
+  let language = languages.start(window.location.search, navigator.languages);
+  const tr = (czech) => languages.text(language, czech);
 
   // The form's size until the core says it (the canvas is made at that size).
   let W = canvas.width;
@@ -71,16 +80,30 @@
         node.style.backgroundColor = look.color;
         node.dataset.bevel = look.bevel;
         node.setAttribute("aria-pressed", look.pressed ? "true" : "false");
+        if (node.textContent !== look.caption) node.textContent = look.caption;
       } else if (control.kind === "label") {
         if (node.textContent !== look.caption) node.textContent = look.caption;
+        placeCaption(control, i, look);
       } else if (control.kind === "slider") {
         const value = String(look.value);
         if (node.value !== value) node.value = value;
         node.setAttribute("aria-valuetext", look.valueText);
+        if (node.getAttribute("aria-label") !== look.name) node.setAttribute("aria-label", look.name);
       }
     });
     describe(looks.description);
     placeReaches();
+  }
+
+  // A caption too long for its panel (in another language) starts further left, where
+  // the core says; measured again whenever the label shows another caption.
+  function placeCaption(control, i, look) {
+    if (!look.shown) return;
+    if (control.measured !== look.caption) {
+      control.measured = look.caption;
+      control.shift = core._tarnivel_caption_left(i, control.node.offsetWidth) - look.left;
+    }
+    if (control.shift) control.node.style.left = look.left + control.shift + "px";
   }
 
   function describe(text) {
@@ -187,17 +210,12 @@
 
   function buildToolbar() {
     for (const name of ["toggle-pause", "step", "slower", "faster"]) teacherActions.add(Action[name]);
-    const words = fromCore(core._tarnivel_pace());
-    toolbar.setAttribute("aria-label", words.toolbar);
-    pauseButton.textContent = words.pause + " (P)";
-    stepButton.textContent = words.step + " (.)";
-    speedChoice.setAttribute("aria-label", words.speed);
-    for (const speed of words.speeds) {
+    for (const speed of fromCore(core._tarnivel_pace()).speeds) {
       const option = document.createElement("option");
       option.value = String(speed.slowdown);
-      option.textContent = speed.caption;
       speedChoice.appendChild(option);
     }
+    nameToolbar();
     pauseButton.addEventListener("click", () => teach(Action["toggle-pause"]));
     stepButton.addEventListener("click", () => teach(Action.step));
     speedChoice.addEventListener("change", () => {
@@ -207,18 +225,31 @@
     pauseButton.hidden = stepButton.hidden = speedChoice.hidden = false;
   }
 
+  // The toolbar's words in the language on show.
+  function nameToolbar() {
+    const words = fromCore(core._tarnivel_pace());
+    toolbar.setAttribute("aria-label", words.toolbar);
+    pauseButton.textContent = words.pause + " (P)";
+    stepButton.textContent = words.step + " (.)";
+    speedChoice.setAttribute("aria-label", words.speed);
+    words.speeds.forEach((speed, i) => { speedChoice.options[i].textContent = speed.caption; });
+  }
+
   function teach(action) {
     dispatch(() => core._tarnivel_act(action, 0));
     showPace();
   }
 
-  function showPace() {
+  // The teacher's time as the page shows it; `announce` tells a screen reader what the
+  // last action changed (not after a mere change of language).
+  function showPace(announce = true) {
     const pace = fromCore(core._tarnivel_pace());
     pauseButton.setAttribute("aria-pressed", pace.paused ? "true" : "false");
     speedChoice.value = String(pace.slowdown);
     paceMark.textContent = pace.words;
     document.title = pace.title;
     mirror();
+    if (!announce) return;
     // The same words twice are still a change for a screen reader.
     const told = pace.announced;
     announcement.textContent = told && told === announcement.textContent ? told + "\u00a0" : told;
@@ -417,9 +448,42 @@
     }
   }
 
+  // ---- the language
+
+  // The page's own texts, <html lang>, and, once the core runs, every word it gives.
+  function showLanguage(code) {
+    language = code;
+    document.documentElement.lang = code;
+    fullScreenButton.textContent = tr("Celá obrazovka (F)");
+    languageLabel.textContent = tr("Jazyk");
+    if (languageChoice.value !== code) languageChoice.value = code;
+    if (!core) {
+      describe(tr("PN přechod"));
+      return;
+    }
+    withText(code, (pointer, length) => core._tarnivel_set_language(pointer, length));
+    if (teacherActions.size === 0) {
+      mirror();
+      return;
+    }
+    nameToolbar();
+    showPace(false);
+  }
+
+  for (const code of languages.codes) {
+    const option = document.createElement("option");
+    option.value = code;
+    option.lang = code;
+    option.textContent = languages.name(code);
+    languageChoice.appendChild(option);
+  }
+  languageChoice.addEventListener("change", () => showLanguage(languageChoice.value));
+  showLanguage(language);
+
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", () => {
     fullScreenButton.hidden = Boolean(document.fullscreenElement);
+    languageLabel.hidden = languageChoice.hidden = Boolean(document.fullscreenElement);
     fit();
   });
   fullScreenButton.addEventListener("click", toggleFullScreen);
@@ -486,8 +550,7 @@
 
   // The core is unpacked and compiled by the page's first script (see assemble.mjs).
   if (!tarnivelCore) {
-    fail("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream " +
-         "(Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější).");
+    fail(tr("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream (Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější)."));
     return;
   }
   tarnivelCore.then((compiled) => (performance.mark("tarnivel-compiled"), new Promise((resolve, reject) => {
@@ -513,7 +576,7 @@
     fit();
     core._tarnivel_paint_all();
     performance.mark("tarnivel-painted");
-    mirror();
+    showLanguage(language);
     performance.mark("tarnivel-first-frame");
     requestAnimationFrame(() => { tarnivel.firstFrame = performance.now(); });
     if (core._tarnivel_broken_invariant) {
@@ -527,5 +590,5 @@
       }
     }
     ready();
-  }).catch((error) => fail("Tarnivel se nepodařilo spustit: " + error));
+  }).catch((error) => fail(tr("Tarnivel se nepodařilo spustit: {1}").replace("{1}", String(error))));
 })();

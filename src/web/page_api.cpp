@@ -27,6 +27,7 @@
 #include "presentation/controls.h"
 #include "presentation/description.h"
 #include "presentation/fit.h"
+#include "presentation/texts.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "script/script_runner.h"
@@ -139,7 +140,9 @@ public:
     Page()
         : form_(timers_),
           compositor_(form_.scene, Compositor::Output::CanvasBytes),
-          dispatcher_([](const std::string& message) { tarnivel_js_report_error(message.c_str()); }),
+          dispatcher_([](const std::string& message) {
+              tarnivel_js_report_error(std::string(ErrorText(message)).c_str());
+          }),
           controls_(FormControls(form_.scene)),
           strip_(static_cast<std::size_t>(kSceneWidth) * kStripRows) {
         form_.FormCreate();
@@ -149,6 +152,7 @@ public:
 
     TForm1& Form() { return form_; }
     WebTimerService& Timers() { return timers_; }
+    const std::vector<Control>& FormControlList() const { return controls_; }
     bool ControlsChanged() const { return controlsChanged_; }
 
     // Puts the whole frame on the canvas.
@@ -257,13 +261,17 @@ public:
         return out.str();
     }
 
-    // How each control looks now, in the order of Controls(), and the scene's words:
-    //   {"description": "...", "controls": [{"left": 0, "top": 328, "shown": true}, ...]}
-    // with a button's "color", "bevel" and "pressed", a label's "caption", a slider's
-    // "value" and "valueText".
+    // How each control looks now, in the order of Controls(), and the scene's words, in
+    // the language on show:
+    //   {"sceneName": "...", "description": "...",
+    //    "controls": [{"left": 0, "top": 328, "shown": true}, ...]}
+    // with a button's "color", "bevel", "pressed" and "caption", a label's "caption", a
+    // slider's "value", "valueText" and "name".
     std::string Looks() const {
         JsonText out;
-        out << "{\"description\":";
+        out << "{\"sceneName\":";
+        Quote(out, SceneName());
+        out << ",\"description\":";
         Quote(out, SceneDescription(form_, PaceOf(timers_)));
         out << ",\"controls\":[";
         for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -276,7 +284,9 @@ public:
                 case ControlKind::EffectButton: {
                     const auto& button = static_cast<const Panel&>(e);
                     out << ",\"color\":\"" << CssColor(button.Color()) << "\",\"bevel\":\""
-                        << BevelWord(button.BevelOuter()) << "\",\"pressed\":" << (Pressed(button) ? "true" : "false");
+                        << BevelWord(button.BevelOuter()) << "\",\"pressed\":" << (Pressed(button) ? "true" : "false")
+                        << ",\"caption\":";
+                    Quote(out, Caption(e));
                     break;
                 }
                 case ControlKind::Label:
@@ -287,6 +297,8 @@ public:
                     const int position = static_cast<const ScrollBar&>(e).Position();
                     out << ",\"value\":" << position << ",\"valueText\":";
                     Quote(out, ValueWords(e, position));
+                    out << ",\"name\":";
+                    Quote(out, AccessibleName(c));
                     break;
                 }
             }
@@ -437,6 +449,28 @@ EMSCRIPTEN_KEEPALIVE const char* tarnivel_pace() {
 // `height` device pixels; 0 when even 1 does not.
 EMSCRIPTEN_KEEPALIVE int tarnivel_fit(int width, int height, int aroundWidth, int aroundHeight) {
     return tarnivel::FitScale({width, height}, {aroundWidth, aroundHeight});
+}
+
+// Shows the words in the language `code` (cs, de, en, sk) from now on; returns 0 for a
+// code without a catalogue, which changes nothing. Texts only: the model is not touched.
+EMSCRIPTEN_KEEPALIVE int tarnivel_set_language(const char* code, int length) {
+    const tarnivel::Catalogue* language =
+        tarnivel::FindCatalogue(std::string_view(code, static_cast<std::size_t>(length)));
+    if (language == nullptr) return 0;
+    tarnivel::ShowLanguage(*language);
+    return 1;
+}
+
+// Where the caption of the label that is control `index` starts in its panel, when it
+// is `width` form pixels wide (presentation/fit.h); -1 for a control that is no label.
+EMSCRIPTEN_KEEPALIVE int tarnivel_caption_left(int index, int width) {
+    const std::vector<tarnivel::Control>& controls = page->FormControlList();
+    if (index < 0 || index >= static_cast<int>(controls.size()) ||
+        controls[static_cast<std::size_t>(index)].kind != tarnivel::ControlKind::Label) {
+        return -1;
+    }
+    return tarnivel::CaptionLeft(static_cast<const tarnivel::Label&>(*controls[static_cast<std::size_t>(index)].element),
+                                 width);
 }
 
 // A period of the timer the scheduler knows as `id` came due.

@@ -1,5 +1,6 @@
 #include "windows/command_line.h"
 
+#include "presentation/catalogue.h"
 #include "tarnivel_version.h"
 
 namespace tarnivel {
@@ -40,13 +41,30 @@ StartRequest ParseCommandLine(const std::vector<std::string>& arguments) {
                              "  -h, --help       Show this help and exit.\n"
                              "  -v, --version    Show the version and exit.\n"
                              "  --scale <N|fit>  Draw the window N times its size (1 to 4), or as large as\n"
-                             "                   fits the screen (fit).\n";
+                             "                   fits the screen (fit).\n"
+                             "  --lang <CODE>    Show the texts in this language (" + LanguageCodes() + "); by default\n"
+                             "                   in the system's language where there are texts in it, else in\n"
+                             "                   Czech.\n";
             return request;
         }
         if (word == "-v" || word == "--version") {
             request.exitStatus = 0;
             request.output = program + " " TARNIVEL_VERSION "\n";
             return request;
+        }
+        if (word == "--lang" || word.rfind("--lang=", 0) == 0) {
+            std::string code;
+            if (word == "--lang") {
+                if (i + 1 >= arguments.size()) return fail("Missing value after '--lang'.");
+                code = arguments[++i];
+            } else {
+                code = word.substr(7);
+            }
+            if (FindCatalogue(code) == nullptr) {
+                return fail("--lang: unknown language '" + code + "' (" + LanguageCodes() + ")");
+            }
+            request.language = code;
+            continue;
         }
         std::string value;
         if (word == "--scale") {

@@ -1,5 +1,6 @@
 // The command line of tarnivel.exe: the same options as the desktop window's.
 //   --scale N|fit   N times larger (1 to 4), or as large as fits the screen
+//   --lang CODE     the texts in that language (cs, de, en, sk)
 //   -h, --help      the options and keys
 //   -v, --version   the version
 #pragma once
@@ -15,6 +16,7 @@ struct StartRequest {
     std::string error;     // for the error stream
     int scale = 1;
     bool fit = false;
+    std::string language;  // --lang: a code with a catalogue; empty when not asked
 };
 
 // `arguments` as the program got them, the program's own path first, in UTF-8.

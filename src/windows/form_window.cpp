@@ -14,6 +14,7 @@
 #include "presentation/description.h"
 #include "presentation/fit.h"
 #include "presentation/teacher_controls.h"
+#include "presentation/texts.h"
 
 namespace tarnivel {
 namespace {
@@ -778,7 +779,7 @@ void FormWindow::CopyPicture() {
 // no scroll bar or button is left half way through a press under it.
 void FormWindow::ShowNextError() {
     if (errors_.empty()) return;
-    const std::wstring text = Wide(errors_.front());
+    const std::wstring text = Wide(ErrorText(errors_.front()));
     errors_.pop_front();
     ReleaseCapture();
     // The control that had the focus has it again after the box, as in the desktop window.

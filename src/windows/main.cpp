@@ -1,5 +1,5 @@
 // tarnivel.exe: the teaching animation in one Win32 window. Reads its command line
-// (--scale N|fit, --help, --version), builds the window and runs the message loop until
+// (--scale N|fit, --lang CODE, --help, --version), builds the window and runs the message loop until
 // the window is closed. An error while the window is built shows "Application Error"
 // and ends with status 1.
 #include <windows.h>
@@ -10,6 +10,8 @@
 #include <vector>
 #include <string>
 
+#include "presentation/language_choice.h"
+#include "presentation/texts.h"
 #include "windows/accessible.h"
 #include "windows/command_line.h"
 #include "windows/form_window.h"
@@ -29,6 +31,20 @@ void Say(const std::string& text, bool error) {
         return;
     }
     MessageBoxW(nullptr, tarnivel::Wide(text).c_str(), L"Tarnivel", MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+// The user's display languages, most wanted first ("sk-SK", "en-US").
+std::vector<std::string> PreferredLanguages() {
+    ULONG count = 0;
+    ULONG size = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0) return {};
+    std::vector<wchar_t> names(size);
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) return {};
+    std::vector<std::string> preferences;
+    for (const wchar_t* name = names.data(); *name != L'\0'; name += wcslen(name) + 1) {
+        preferences.push_back(tarnivel::Narrow(name));
+    }
+    return preferences;
 }
 
 // Which show command the start asked for (a shortcut set to "maximized", say).
@@ -53,6 +69,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int shown) {
         if (!request.error.empty()) Say(request.error, true);
         return request.exitStatus;
     }
+
+    // --lang, else the system's display language when there are texts in it, else Czech.
+    tarnivel::ShowLanguage(
+        *tarnivel::FindCatalogue(tarnivel::StartLanguage(request.language, {}, PreferredLanguages())));
 
     tarnivel::FormWindow::Options options;
     options.scale = request.scale;

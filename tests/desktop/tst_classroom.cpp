@@ -386,18 +386,27 @@ void TestClassroom::commandLine_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("fit");
     QTest::addColumn<QString>("says");
-    QTest::newRow("none") << QStringList{} << -1 << 1 << false << "";
-    QTest::newRow("--scale 3") << QStringList{"--scale", "3"} << -1 << 3 << false << "";
-    QTest::newRow("--scale=2") << QStringList{"--scale=2"} << -1 << 2 << false << "";
-    QTest::newRow("--scale fit") << QStringList{"--scale", "fit"} << -1 << 1 << true << "";
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << 1 << false << "--scale <N|fit>";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << 1 << false << "tarnivel " TARNIVEL_VERSION;
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 1 << false << "Unknown option 'bogus'";
-    QTest::newRow("--scale 0") << QStringList{"--scale", "0"} << 2 << 1 << false << "--scale takes";
-    QTest::newRow("--scale 5") << QStringList{"--scale", "5"} << 2 << 1 << false << "--scale takes";
-    QTest::newRow("--scale big") << QStringList{"--scale", "big"} << 2 << 1 << false << "--scale takes";
-    QTest::newRow("--scale without value") << QStringList{"--scale"} << 2 << 1 << false << "value";
-    QTest::newRow("an argument") << QStringList{"file.txt"} << 2 << 1 << false << "unexpected argument";
+    QTest::addColumn<QString>("language");   // as asked with --lang
+    QTest::newRow("none") << QStringList{} << -1 << 1 << false << "" << "";
+    QTest::newRow("--scale 3") << QStringList{"--scale", "3"} << -1 << 3 << false << "" << "";
+    QTest::newRow("--scale=2") << QStringList{"--scale=2"} << -1 << 2 << false << "" << "";
+    QTest::newRow("--scale fit") << QStringList{"--scale", "fit"} << -1 << 1 << true << "" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << 1 << false << "--scale <N|fit>" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << 1 << false << "tarnivel " TARNIVEL_VERSION << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 1 << false << "Unknown option 'bogus'" << "";
+    QTest::newRow("--scale 0") << QStringList{"--scale", "0"} << 2 << 1 << false << "--scale takes" << "";
+    QTest::newRow("--scale 5") << QStringList{"--scale", "5"} << 2 << 1 << false << "--scale takes" << "";
+    QTest::newRow("--scale big") << QStringList{"--scale", "big"} << 2 << 1 << false << "--scale takes" << "";
+    QTest::newRow("--scale without value") << QStringList{"--scale"} << 2 << 1 << false << "value" << "";
+    QTest::newRow("an argument") << QStringList{"file.txt"} << 2 << 1 << false << "unexpected argument" << "";
+    QTest::newRow("--lang en") << QStringList{"--lang", "en"} << -1 << 1 << false << "" << "en";
+    QTest::newRow("--lang=sk --scale 2") << QStringList{"--lang=sk", "--scale", "2"} << -1 << 2 << false << "" << "sk";
+    QTest::newRow("--lang cs") << QStringList{"--lang", "cs"} << -1 << 1 << false << "" << "cs";
+    QTest::newRow("--help names the languages") << QStringList{"--help"} << 0 << 1 << false << "(cs, de, en, sk)" << "";
+    QTest::newRow("--lang xx") << QStringList{"--lang", "xx"} << 2 << 1 << false
+                               << "tarnivel: --lang: unknown language 'xx' (cs, de, en, sk)" << "";
+    QTest::newRow("--lang EN") << QStringList{"--lang", "EN"} << 2 << 1 << false << "unknown language 'EN'" << "";
+    QTest::newRow("--lang without value") << QStringList{"--lang"} << 2 << 1 << false << "value" << "";
 }
 
 // The parser, and the program itself for the cases that end without a window: they
@@ -408,10 +417,12 @@ void TestClassroom::commandLine() {
     QFETCH(int, scale);
     QFETCH(bool, fit);
     QFETCH(QString, says);
+    QFETCH(QString, language);
     const StartRequest request = ParseCommandLine(QStringList{"/usr/bin/tarnivel"} + arguments);
     QCOMPARE(request.exitStatus.value_or(-1), status);
     QCOMPARE(request.scale, scale);
     QCOMPARE(request.fitScale, fit);
+    QCOMPARE(request.language, language);
     QVERIFY2((request.output + request.error).contains(says), qPrintable(request.output + request.error));
     if (status == 2) QCOMPARE(request.error.count(QLatin1Char('\n')), 2);   // the fault, where to get help
     if (status < 0) return;

@@ -1,7 +1,8 @@
 // The running program on a real X server (Xvfb): what its window shows is, pixel for
 // pixel, what the driver's `png` writes for the same state, at start and after a click
-// on "elektroluminiscenční jev"; at scale 2 its scene is the driver's picture with every
-// pixel doubled. A window destroyed from outside ends the program with 0.
+// on "elektroluminiscenční jev", and in the language of --lang or of the system as the
+// driver's `lang` draws it; at scale 2 its scene is the driver's picture with every pixel
+// doubled. A window destroyed from outside ends the program with 0.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -66,6 +67,8 @@ class TestScreenshot : public QObject {
     Q_OBJECT
 private slots:
     void windowShowsWhatTheDriverWrites();
+    void windowSpeaksTheLanguageAskedFor_data();
+    void windowSpeaksTheLanguageAskedFor();
     void scaleTwoDoublesEveryPixel();
     void windowDestroyedFromOutside();
 };
@@ -114,6 +117,51 @@ void TestScreenshot::windowShowsWhatTheDriverWrites() {
     }
     program.terminate();
     program.waitForFinished(5000);
+}
+
+void TestScreenshot::windowSpeaksTheLanguageAskedFor_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("lang");       // the system's language
+    QTest::addColumn<QString>("script");     // the same state in the driver
+    QTest::newRow("--lang en") << QStringList{"--lang", "en"} << "C" << "lang en\n";
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{} << "de_DE.UTF-8" << "lang de\n";
+    QTest::newRow("LANG=sk_SK.UTF-8") << QStringList{} << "sk_SK.UTF-8" << "lang sk\n";
+    QTest::newRow("--lang cs over LANG=en_GB.UTF-8") << QStringList{"--lang", "cs"} << "en_GB.UTF-8" << "";
+    QTest::newRow("LANG=C") << QStringList{} << "C" << "";
+    QTest::newRow("LANG=fr_FR.UTF-8") << QStringList{} << "fr_FR.UTF-8" << "";
+}
+
+// The window in the language of --lang or of the system, drawn exactly as the driver
+// draws that language.
+void TestScreenshot::windowSpeaksTheLanguageAskedFor() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, lang);
+    QFETCH(QString, script);
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));  // nothing remembered
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(Binary("tarnivel"), arguments);
+    QVERIFY(program.waitForStarted());
+    const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
+    QVERIFY2(!window.isEmpty(), "the window did not show");
+    QTest::qWait(1000);
+    const QPoint origin = ClientOrigin(window);
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, origin.x(), origin.y(), kClient.width(), kClient.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    program.terminate();
+    program.waitForFinished(5000);
+    const QImage written = DriverPicture(script, dir.filePath("written.png"));
+    const QString differences = Differences(shown, written);
+    if (!differences.isEmpty()) shown.save(dir.filePath("shown.png"));
+    dir.setAutoRemove(differences.isEmpty());
+    QVERIFY2(differences.isEmpty(), qPrintable(QString("%1 (pictures kept in %2)").arg(differences, dir.path())));
 }
 
 // The scene only: the control panel (0, 328, 273 x 113) holds widgets whose fonts are

@@ -167,6 +167,11 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         {"gif a.gif -5", "gif: ticks \"-5\" is not a number from 1 to 100000"},
         {"gif a.gif +7", "gif: ticks \"+7\" is not a number from 1 to 100000"},
         {"gif a.gif", "gif: this build cannot write pictures"},
+        {"lang", "usage: lang CODE (cs, de, en, sk)"},
+        {"lang en sk", "usage: lang CODE (cs, de, en, sk)"},
+        {"lang xx", "lang: unknown language \"xx\" (cs, de, en, sk)"},
+        {"lang EN", "lang: unknown language \"EN\" (cs, de, en, sk)"},
+        {"lang en_US", "lang: unknown language \"en_US\" (cs, de, en, sk)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -282,6 +287,86 @@ TEST(ScriptRunner, AFrontEndWithoutPicturesGivesItsReason) {
         // Nothing was ticked.
         EXPECT_EQ(runner.Form().Phase, 0);
     }
+}
+
+// The captions in each language after `lang`, in every state that writes one. Czech
+// prints no button captions (the block never did); the others end the buttons' lines
+// with theirs.
+TEST(ScriptRunner, LangShowsTheCaptionsInThatLanguage) {
+    struct Case {
+        const char* code;
+        const char* photovoltaic;
+        const char* electroluminescence;
+        const char* illumination[3];
+        const char* storedVoltage;
+        const char* voltage[3];
+    };
+    const Case cases[] = {
+        {"cs", "", "", {"osvětlení: 0", "osvětlení: 1", "osvětlení: 2"}, "napětí: 0V",
+         {"napětí:  0V", "napětí: 1,7V", "napětí: 1,9V"}},
+        {"en", " photovoltaic effect", " electroluminescence", {"illumination: 0", "illumination: 1", "illumination: 2"},
+         "voltage: 0 V", {"voltage: 0 V", "voltage: 1.7 V", "voltage: 1.9 V"}},
+        {"sk", " fotovoltický jav", " elektroluminiscenčný jav", {"osvetlenie: 0", "osvetlenie: 1", "osvetlenie: 2"},
+         "napätie: 0 V", {"napätie: 0 V", "napätie: 1,7 V", "napätie: 1,9 V"}},
+        {"de", " photovoltaischer Effekt", " Elektrolumineszenz", {"Beleuchtung: 0", "Beleuchtung: 1", "Beleuchtung: 2"},
+         "Spannung: 0 V", {"Spannung: 0 V", "Spannung: 1,7 V", "Spannung: 1,9 V"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const ScriptResult run = RunScript(std::string("lang ") + c.code +
+                                           "\nstate\nslide ScrollBar1 1\nstate\nslide ScrollBar1 2\nstate\n"
+                                           "slide ScrollBar1 0\nstate\nclick Panel3\nstate\nslide ScrollBar2 1\nstate\n"
+                                           "slide ScrollBar2 2\nstate\nslide ScrollBar2 0\nstate\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> blocks;
+        for (std::size_t from = 0, end; (end = run.out.find("\n\n", from)) != std::string::npos; from = end + 2) {
+            blocks.push_back(run.out.substr(from, end + 1 - from));
+        }
+        ASSERT_EQ(blocks.size(), 8u);
+        const auto has = [](const std::string& block, const std::string& line) {
+            return block.find(line + "\n") != std::string::npos;
+        };
+        const std::string pv = std::string("Panel2 8 8 shown clSilver lowered") + c.photovoltaic;
+        const std::string el = std::string("Panel3 8 48 shown clBtnFace raised") + c.electroluminescence;
+        EXPECT_TRUE(has(blocks[0], pv)) << blocks[0];
+        EXPECT_TRUE(has(blocks[0], el));
+        EXPECT_TRUE(has(blocks[0], std::string("Label2 179 58 hidden ") + c.storedVoltage));
+        for (int level : {0, 1, 2}) {
+            EXPECT_TRUE(has(blocks[level == 0 ? 3 : level], std::string("Label1 174 58 shown ") + c.illumination[level]));
+        }
+        EXPECT_TRUE(has(blocks[4], std::string("Panel2 8 8 shown clBtnFace raised") + c.photovoltaic));
+        EXPECT_TRUE(has(blocks[4], std::string("Panel3 8 48 shown clSilver lowered") + c.electroluminescence));
+        EXPECT_TRUE(has(blocks[4], std::string("Label2 179 58 shown ") + c.storedVoltage));
+        for (int level : {1, 2, 0}) {
+            EXPECT_TRUE(has(blocks[level == 0 ? 7 : 4 + level], std::string("Label2 179 58 shown ") + c.voltage[level]));
+        }
+    }
+}
+
+// A switch of language touches no state: the same events with and without switches
+// give the same model, and back in Czech the same block byte for byte.
+TEST(ScriptRunner, LangChangesTextsOnly) {
+    const std::string start = ReadFile(TARNIVEL_TEST_DATA "/driver/start_state.txt");
+    EXPECT_EQ(RunScript("lang cs\nstate\n").out, start);
+    EXPECT_EQ(RunScript("lang de\nlang cs\nstate\n").out, start);
+
+    const ScriptResult plain = RunScript("slide ScrollBar1 1\ntick 7\nclick Panel3\nslide ScrollBar2 1\ntick 5\nstate\n");
+    const ScriptResult switched = RunScript(
+        "lang en\nslide ScrollBar1 1\ntick 3\nlang sk\ntick 4\nlang de\nclick Panel3\nslide ScrollBar2 1\n"
+        "lang cs\ntick 2\nlang en\ntick 3\nlang cs\nstate\n");
+    ASSERT_EQ(switched.status, 0) << switched.err;
+    EXPECT_EQ(switched.out, plain.out);
+
+    std::istringstream in("slide ScrollBar1 1\ntick 9\n");
+    std::ostringstream out, err;
+    ScriptRunner runner(out, err);
+    ASSERT_EQ(runner.Run(in), 0);
+    const std::uint64_t before = runner.StateDigest();
+    const std::int64_t now = runner.Clock().Now();
+    ASSERT_TRUE(runner.RunLine("lang de"));
+    EXPECT_EQ(runner.Language().Code(), "de");
+    EXPECT_EQ(runner.StateDigest(), before);
+    EXPECT_EQ(runner.Clock().Now(), now);
 }
 
 TEST(ScriptRunner, ATimerThatCannotStartIsReportedAndTheScriptGoesOn) {

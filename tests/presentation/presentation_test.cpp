@@ -156,6 +156,20 @@ TEST(Fit, LargestWholeScaleWithWhatLiesAround) {
     }
 }
 
+// A caption starts at its label's Left while it fits its panel (Panel1: 273 wide, bevel
+// 1), else as far left as it must, never into the left bevel.
+TEST(Fit, ACaptionTooLongForItsPanelMovesLeft) {
+    const Scene scene;
+    const Label& light = scene.LabelNamed("Label1");    // Left 174
+    const Label& voltage = scene.LabelNamed("Label2");  // Left 179
+    EXPECT_EQ(CaptionLeft(light, 77), 174);
+    EXPECT_EQ(CaptionLeft(light, 98), 174);             // ends on the bevel's inside edge
+    EXPECT_EQ(CaptionLeft(light, 99), 173);
+    EXPECT_EQ(CaptionLeft(voltage, 114), 158);
+    EXPECT_EQ(CaptionLeft(voltage, 271), 1);
+    EXPECT_EQ(CaptionLeft(voltage, 400), 1);
+}
+
 // Each key has one meaning per platform and scope, and each platform keeps its slider's
 // convention: the desktop's Windows scroll bar goes up with Down and Page Down, the web's
 // range input with Up and Page Up.

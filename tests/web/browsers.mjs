@@ -3,13 +3,15 @@
 // BiDi. A test asks an engine for a browser, the browser for a tab, and talks to the tab:
 //
 //   const browser = await engine.launch();
-//   const tab = await browser.open({ viewport, scale, clock, touch, url });
+//   const tab = await browser.open({ viewport, scale, clock, touch, url, query, languages });
 //   await tab.press("Shift+Tab"); await tab.click("#Panel3"); await tab.runFor(350);
 //   tab.seen.requests / .refused / .errors; tab.page is the library's own page.
 //
 // Every tab opens in a context of its own, sees every request its page makes and refuses
 // all but the page's own address, and collects console errors and uncaught exceptions.
 // With `clock` the page's time stands still from `ready` on and moves only by runFor.
+// The browser prefers `languages` (Czech unless a test says otherwise); `query` goes after
+// the page's address ("?lang=sk").
 //
 // TARNIVEL_BROWSERS (default "chromium,firefox") chooses the engines that `engines` lists;
 // TARNIVEL_CHROMIUM and TARNIVEL_FIREFOX name the programs. No browser is ever downloaded.
@@ -52,6 +54,15 @@ function installClock() {
     }
     now = end;
   };
+}
+
+// The languages a browser prefers unless a test says otherwise.
+const kCzech = ["cs-CZ", "cs"];
+
+// Runs in the page before its scripts: navigator.languages as the user set them.
+function preferLanguages(languages) {
+  Object.defineProperty(Navigator.prototype, "languages", { get: () => languages, configurable: true });
+  Object.defineProperty(Navigator.prototype, "language", { get: () => languages[0], configurable: true });
 }
 
 // What both libraries' pages answer alike, through the page itself.
@@ -145,9 +156,12 @@ const chromium = {
       engine: chromium,
       browser,
       version: () => browser.version(),
-      async open({ name, url = pageUrl(name), viewport = { width: 1000, height: 600 }, scale = 1, clock = true,
-                   touch = false } = {}) {
-        const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch });
+      async open({ name, query = "", url = pageUrl(name) + query, viewport = { width: 1000, height: 600 }, scale = 1,
+                   clock = true, touch = false, languages = kCzech } = {}) {
+        const context = await browser.newContext({
+          viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch, locale: languages[0],
+        });
+        await context.addInitScript(preferLanguages, languages);
         if (url.startsWith("file:")) await context.setOffline(true);
         const page = await context.newPage();
         const tab = new PlaywrightTab(page, url, context);
@@ -181,9 +195,11 @@ const firefox = {
       engine: firefox,
       browser,
       version: () => browser.version(),
-      async open({ name, url = pageUrl(name), viewport = { width: 1000, height: 600 }, scale = 1, clock = true } = {}) {
+      async open({ name, query = "", url = pageUrl(name) + query, viewport = { width: 1000, height: 600 }, scale = 1,
+                   clock = true, languages = kCzech } = {}) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
+        await page.evaluateOnNewDocument(preferLanguages, languages);
         await page.setViewport({ ...viewport, deviceScaleFactor: scale });
         const tab = new PuppeteerTab(page, url, context);
         await page.setRequestInterception(true);

@@ -2,9 +2,9 @@
 // effect buttons, double clicks included, and along the slider), key presses (arrows,
 // pages, Home, End, Tab, Enter, Space) and spans of time, on the checks build of the page
 // (tarnivel-checks.html), which links in the promises the desktop's random sessions
-// check (tools/random_session.cpp, BrokenInvariant). After every event: every promise
-// holds on the model on screen, the controls show what the model says, and the console
-// stays clean. TARNIVEL_WEB_SEED and TARNIVEL_WEB_EVENTS change the seed and the length.
+// check (BrokenInvariant). Tab reaches the language choice too, where the arrows switch
+// the language. After every event: every promise holds on the model on screen, the
+// controls show what the model says, and the console stays clean. TARNIVEL_WEB_SEED and TARNIVEL_WEB_EVENTS change the seed and the length.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { chromium } from "./browsers.mjs";
@@ -34,7 +34,12 @@ function check() {
       if (name.startsWith("Panel") && node.getAttribute("aria-pressed") !== String(words[5] === "lowered")) {
         return `${name} aria-pressed ${node.getAttribute("aria-pressed")}`;
       }
-      if (name.startsWith("Label") && node.textContent !== words.slice(4).join(" ")) return `${name} says ${node.textContent}`;
+      // The state block is Czech; in another language (the user may have chosen one)
+      // the labels' words are the page_languages tests' business.
+      const czech = document.documentElement.lang === "cs";
+      if (name.startsWith("Label") && czech && node.textContent !== words.slice(4).join(" ")) {
+        return `${name} says ${node.textContent}`;
+      }
       if (name.startsWith("ScrollBar") && node.value !== words[4]) return `${name} shows ${node.value}`;
     }
     if (document.querySelector("dialog").open) return "an error dialog is open";
@@ -78,8 +83,9 @@ test(`${events} random clicks, keys and waits keep every promise (seed ${seed})`
       what = `click slider at ${x.toFixed(1)}`;
     } else if (roll < 14) {
       let key = keys[pick(keys.length)];
-      // Enter on the full-screen button would leave the page's size to the window manager.
-      if (active === "fullscreen" && (key === "Enter" || key === " ")) key = "Tab";
+      // Enter on the full-screen button would leave the page's size to the window manager;
+      // on the language choice it would open the browser's own list.
+      if ((active === "fullscreen" || active === "language") && (key === "Enter" || key === " ")) key = "Tab";
       await page.keyboard.press(key);
       what = `key ${key} on ${active}`;
     } else {
