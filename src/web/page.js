@@ -37,6 +37,7 @@
   let H = canvas.height;
 
   let core = null;        // the WebAssembly module
+  let built = false;      // the HTML controls and the toolbar are up (after the first picture)
   let Action = {};        // action name -> the core's number
   const controls = [];    // in the core's order: {kind, node, ...}
   const errors = [];      // toolkit errors waiting for the dialog
@@ -112,8 +113,8 @@
     canvas.setAttribute("aria-label", text);
   }
 
-  function build() {
-    const layout = fromCore(core._tarnivel_controls());
+  // The form's size from the core's list of controls: the canvas first, alone.
+  function size(layout) {
     W = layout.width;
     H = layout.height;
     for (const node of [form, canvas]) {
@@ -122,6 +123,10 @@
     }
     if (canvas.width !== W) canvas.width = W;
     if (canvas.height !== H) canvas.height = H;
+  }
+
+  // The HTML controls over the canvas, as the core lists them.
+  function build(layout) {
     for (const c of layout.controls) {
       let node;
       const control = { kind: c.kind };
@@ -177,7 +182,7 @@
   // the browser's. A slider's step goes to the core at once, so the position reached is
   // one change, as a drag's is.
   function onKey(event) {
-    if (!core || dialog.open) return;
+    if (!built || dialog.open) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
     const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
@@ -544,6 +549,7 @@
   window.tarnivel = tarnivel;
 
   function fail(message) {
+    toolbar.hidden = false;
     dialogMessage.textContent = message;
     if (!dialog.open) dialog.showModal();
   }
@@ -570,15 +576,27 @@
     performance.mark("tarnivel-started");
     const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
     Action = Object.fromEntries(names.map((name, i) => [name, i]));
-    build();
-    buildReaches();
-    buildToolbar();
+    // The first picture alone: the canvas is the whole form as the driver draws it
+    // (captions too), so the HTML controls over it and the toolbar come in the task
+    // after the frame that shows it, and the browser lays out and shapes no text before.
+    const layout = fromCore(core._tarnivel_controls());
+    size(layout);
     fit();
     core._tarnivel_paint_all();
     performance.mark("tarnivel-painted");
+    return new Promise((resolve) => requestAnimationFrame(() => {
+      tarnivel.firstFrame = performance.now();
+      setTimeout(() => resolve(layout), 0);
+    }));
+  }).then((layout) => {
+    build(layout);
+    buildReaches();
+    buildToolbar();
+    toolbar.hidden = false;
+    built = true;
     showLanguage(language);
-    performance.mark("tarnivel-first-frame");
-    requestAnimationFrame(() => { tarnivel.firstFrame = performance.now(); });
+    fit();
+    performance.mark("tarnivel-controls");
     if (core._tarnivel_broken_invariant) {
       tarnivel.brokenInvariant = () => core.UTF8ToString(core._tarnivel_broken_invariant());
     }
