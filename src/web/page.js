@@ -279,7 +279,7 @@
   }
 
   dialog.addEventListener("close", () => {
-    mirror();
+    if (built) mirror();
     showErrors();
   });
 

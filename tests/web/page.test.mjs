@@ -8,7 +8,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { chromium, engines } from "./browsers.mjs";
-import { canvasPixels, driverPicture, root, runDriver, sceneDifferences, stateLine } from "./support.mjs";
+import { canvasPixels, driverPicture, pageUrl, root, runDriver, sceneDifferences, stateLine } from "./support.mjs";
 
 async function expectSceneLike(tab, script, what) {
   const diff = sceneDifferences(await canvasPixels(tab), driverPicture(script));
@@ -256,6 +256,55 @@ describe("accessible names (Chromium)", () => {
     await tab.press("PageUp");
     assert.equal(await voltage.getAttribute("aria-valuetext"), "1,7 V");
     assert.equal(await label(tab), "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
+    await tab.close();
+  });
+});
+
+describe("start (Chromium)", () => {
+  let browser;
+  before(async () => { browser = await chromium.launch(); });
+  after(async () => { await browser?.close(); });
+
+  // The first picture comes alone: no control's text is laid out before it. The controls
+  // and the toolbar follow, and by `ready` the keyboard is on the slider as in the window.
+  test("shows the canvas first, then the controls and the toolbar", async () => {
+    const tab = await browser.bare();
+    await tab.context.addInitScript(() => {
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (f) => request((t) => {
+        f(t);
+        if (window.tarnivel && window.tarnivel.firstFrame && !window.atFirstFrame) {
+          window.atFirstFrame = {
+            controls: document.querySelectorAll("#form button, #form input, #form label").length,
+            toolbarHidden: document.getElementById("toolbar").hidden,
+          };
+        }
+      });
+    });
+    await tab.page.goto(pageUrl());
+    await tab.evaluate(() => window.tarnivel.ready);
+    assert.deepEqual(await tab.evaluate(() => window.atFirstFrame), { controls: 0, toolbarHidden: true });
+    assert.equal(await tab.shown("#toolbar"), true);
+    assert.equal(await tab.shown("#Panel2"), true);
+    assert.equal(await tab.focused(), "ScrollBar1");
+    await tab.close();
+  });
+
+  // A browser too old for the core: the message in a dialog, and once it is closed the
+  // language choice (hidden until the page is up) still works, with no error.
+  test("without DecompressionStream says why and still offers the languages", async () => {
+    const tab = await browser.bare();
+    await tab.context.addInitScript(() => { delete window.DecompressionStream; });
+    const errors = [];
+    tab.page.on("pageerror", (error) => errors.push(String(error)));
+    await tab.page.goto(pageUrl());
+    await tab.waitFor(() => document.getElementById("error").open);
+    assert.match(await tab.text("#error-message"), /WebAssembly.*DecompressionStream/);
+    await tab.click("#error button");
+    assert.equal(await tab.shown("#language"), true);
+    await tab.page.selectOption("#language", "cs");
+    assert.equal(await tab.text("#fullscreen"), "Celá obrazovka (F)");
+    assert.deepEqual(errors, []);
     await tab.close();
   });
 });
