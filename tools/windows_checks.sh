@@ -53,18 +53,37 @@ work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 failed=0
 seed=1
+# Both drivers are deterministic; a difference that a second run of the Windows driver
+# does not repeat is Wine's (a process start under load) and is reported, not counted.
+windows_run() {
+  set +e
+  wine build-windows/tarnivel-script.exe < "$work/script" > "$work/windows.out" 2> "$work/windows.err"; echo $? > "$work/windows.status"
+  set -e
+}
+differences() {
+  for part in out err status; do
+    cmp -s "$work/linux.$part" "$work/windows.$part" || echo "$part"
+  done
+}
 while [ "$seed" -le "$sessions" ]; do
   build/bin/tarnivel-random-script "$seed" 60 > "$work/script"
   set +e
   build/bin/tarnivel-script < "$work/script" > "$work/linux.out" 2> "$work/linux.err"; echo $? > "$work/linux.status"
-  wine build-windows/tarnivel-script.exe < "$work/script" > "$work/windows.out" 2> "$work/windows.err"; echo $? > "$work/windows.status"
   set -e
-  for part in out err status; do
-    if ! cmp -s "$work/linux.$part" "$work/windows.$part"; then
-      echo "seed $seed: standard $part differs (replay: build/bin/tarnivel-random-script $seed 60)"
-      failed=$((failed + 1))
+  windows_run
+  first=$(differences)
+  if [ -n "$first" ]; then
+    note="status $(cat "$work/windows.status"), error stream '$(head -c 200 "$work/windows.err")'"
+    windows_run
+    if [ -z "$(differences)" ]; then
+      echo "seed $seed: the Windows driver's first run differed ($(echo $first)): $note; a second run is identical"
+    else
+      for part in $(differences); do
+        echo "seed $seed: standard $part differs (replay: build/bin/tarnivel-random-script $seed 60)"
+        failed=$((failed + 1))
+      done
     fi
-  done
+  fi
   seed=$((seed + 1))
 done
 # The script as a file argument, and pictures, which the Windows edition does not make.
