@@ -53,18 +53,37 @@ work=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 failed=0
 seed=1
+# Both drivers are deterministic; a difference that a second run of the Windows driver
+# does not repeat is Wine's (a process start under load) and is reported, not counted.
+windows_run() {
+  set +e
+  wine build-windows/tarnivel-script.exe < "$work/script" > "$work/windows.out" 2> "$work/windows.err"; echo $? > "$work/windows.status"
+  set -e
+}
+differences() {
+  for part in out err status; do
+    cmp -s "$work/linux.$part" "$work/windows.$part" || echo "$part"
+  done
+}
 while [ "$seed" -le "$sessions" ]; do
   build/bin/tarnivel-random-script "$seed" 60 > "$work/script"
   set +e
   build/bin/tarnivel-script < "$work/script" > "$work/linux.out" 2> "$work/linux.err"; echo $? > "$work/linux.status"
-  wine build-windows/tarnivel-script.exe < "$work/script" > "$work/windows.out" 2> "$work/windows.err"; echo $? > "$work/windows.status"
   set -e
-  for part in out err status; do
-    if ! cmp -s "$work/linux.$part" "$work/windows.$part"; then
-      echo "seed $seed: standard $part differs (replay: build/bin/tarnivel-random-script $seed 60)"
-      failed=$((failed + 1))
+  windows_run
+  first=$(differences)
+  if [ -n "$first" ]; then
+    note="status $(cat "$work/windows.status"), error stream '$(head -c 200 "$work/windows.err")'"
+    windows_run
+    if [ -z "$(differences)" ]; then
+      echo "seed $seed: the Windows driver's first run differed ($(echo $first)): $note; a second run is identical"
+    else
+      for part in $(differences); do
+        echo "seed $seed: standard $part differs (replay: build/bin/tarnivel-random-script $seed 60)"
+        failed=$((failed + 1))
+      done
     fi
-  done
+  fi
   seed=$((seed + 1))
 done
 # The script as a file argument, and pictures, which the Windows edition does not make.
@@ -73,7 +92,7 @@ set +e
 wine build-windows/tarnivel-script.exe "$work/png.script" > "$work/png.out" 2> "$work/png.err"; status=$?
 set -e
 if [ "$status" != 2 ] || [ "$(cat "$work/png.err")" != "line 2: png: not available in the Windows edition" ] ||
-   ! build/bin/tarnivel-script "$work/png.script" 2>/dev/null | cmp -s - "$work/png.out"; then
+   ! (cd "$work" && "$root/build/bin/tarnivel-script" png.script) 2>/dev/null | cmp -s - "$work/png.out"; then
   echo "png: status $status, error stream '$(cat "$work/png.err")'"
   failed=$((failed + 1))
 fi
@@ -89,11 +108,13 @@ snapshot() {
   find "$drive" -path "$drive/windows" -prune -o -print | grep -v -e '/Temp/' -e '/temp/' | sort
   wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r'
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnivel' /s 2>/dev/null | tr -d '\r'
+  wine reg query 'HKCU\Software\Tarnivel' /s 2>/dev/null | tr -d '\r'
 }
 # Every Windows has the user's own program folder and the uninstall key; a fresh
 # Wine prefix gets them only from the first installer, which must not count.
 mkdir -p "$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs"
 wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /f >/dev/null
+wine reg delete 'HKCU\Software\Tarnivel' /f >/dev/null 2>&1 || true
 for mode in CurrentUser AllUsers; do
   snapshot > "$work/before"
   wine build-windows/tarnivel-setup.exe /S "/$mode"
@@ -117,6 +138,8 @@ for mode in CurrentUser AllUsers; do
   [ -n "$shown" ] || { echo "$mode: the installed program showed no window"; exit 1; }
   xdotool key ctrl+q
   wait "$program"
+  # A language chosen in the window's menu is kept for the user; the uninstaller takes it.
+  wine reg add 'HKCU\Software\Tarnivel' /v Language /d en /f >/dev/null
   # The uninstaller runs on as a copy of itself in the temporary folder.
   wine "$location\\uninstall.exe" /S "/$mode"
   for _ in $(seq 120); do

@@ -5,10 +5,12 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 #include "scene/layout.h"
 #include "windows/accessible.h"
+#include "windows/settings.h"
 #include "presentation/actions.h"
 #include "presentation/controls.h"
 #include "presentation/description.h"
@@ -274,7 +276,7 @@ void FormWindow::BuildControls() {
         switch (kind) {
             case ControlKind::EffectButton: {
                 const auto& panel = static_cast<const Panel&>(*e);
-                control->window = CreateWindowExW(0, L"BUTTON", Wide(panel.Caption()).c_str(),
+                control->window = CreateWindowExW(0, L"BUTTON", Wide(Words(panel.Caption())).c_str(),
                                                   WS_CHILD | shown | BS_OWNERDRAW, 0, 0, 1, 1, parent, id, instance_, nullptr);
                 control->drawnBevel = panel.BevelOuter();
                 control->drawnColor = panel.Color();
@@ -285,7 +287,7 @@ void FormWindow::BuildControls() {
                                                   0, 0, 1, 1, parent, id, instance_, this);
                 break;
             case ControlKind::Label:
-                control->window = CreateWindowExW(0, L"STATIC", Wide(static_cast<const Label&>(*e).Caption()).c_str(),
+                control->window = CreateWindowExW(0, L"STATIC", Wide(Words(static_cast<const Label&>(*e).Caption())).c_str(),
                                                   WS_CHILD | shown | SS_LEFT | SS_NOPREFIX, 0, 0, 1, 1, parent, id,
                                                   instance_, nullptr);
                 break;
@@ -404,7 +406,7 @@ void FormWindow::MirrorControl(Native& control) {
             break;
         }
         case ControlKind::Label: {
-            const std::wstring caption = Wide(static_cast<const Label&>(e).Caption());
+            const std::wstring caption = Wide(Words(static_cast<const Label&>(e).Caption()));
             wchar_t shown[128] = L"";
             GetWindowTextW(control.window, shown, static_cast<int>(std::size(shown)));
             if (caption != shown) {
@@ -442,7 +444,7 @@ void FormWindow::Place(Native& control) {
     if (control.kind == ControlKind::Label) {
         const HDC dc = GetDC(control.window);
         const HGDIOBJ old = SelectObject(dc, Font(16 * scale_));
-        const std::wstring caption = Wide(static_cast<const Label&>(e).Caption());
+        const std::wstring caption = Wide(Words(static_cast<const Label&>(e).Caption()));
         SIZE extent{};
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
         TEXTMETRICW metrics{};
@@ -597,7 +599,7 @@ void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
         const auto& panel = static_cast<const Panel&>(*control->element);
         const RECT inside = PaintBevelled(item.hDC, panel.Width(), panel.Height(), ColorOf(panel.Color()),
                                           panel.BevelOuter(), panel.BevelWidth(), scale_);
-        const std::wstring caption = Wide(panel.Caption());
+        const std::wstring caption = Wide(Words(panel.Caption()));
         const HGDIOBJ old = SelectObject(item.hDC, Font(11 * scale_));
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
@@ -704,7 +706,7 @@ void FormWindow::SwitchByKey(Effect effect) {
 // each entry with its key. From the keyboard it opens at the focused control, else at
 // the form's top left corner.
 void FormWindow::ShowContextMenu(LPARAM where) {
-    enum : UINT { kPause = 200, kStep, kSlower, kFaster, kFullScreen, kCopy, kQuit, kSpeed = 210 };
+    enum : UINT { kPause = 200, kStep, kSlower, kFaster, kFullScreen, kCopy, kQuit, kSpeed = 210, kLanguage = 220 };
     const Pace pace = PaceOf(*timers_);
     const HMENU menu = CreatePopupMenu();
     const auto item = [menu](UINT id, std::string_view text, const char* key, UINT flags = 0) {
@@ -722,6 +724,15 @@ void FormWindow::ShowContextMenu(LPARAM where) {
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     item(kFullScreen, Text(TeacherText::FullScreen), "F11");
     item(kCopy, Text(TeacherText::CopyPicture), "Ctrl+C");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    // Each language by its own name; the choice is kept for the next start.
+    const HMENU languages = CreatePopupMenu();
+    const std::span<const Catalogue> catalogues = Catalogues();
+    for (std::size_t i = 0; i < catalogues.size(); ++i) {
+        AppendMenuW(languages, MF_STRING | (&catalogues[i] == &ShownLanguage() ? MF_CHECKED : 0),
+                    kLanguage + i, Wide(std::string(catalogues[i].Name())).c_str());
+    }
+    AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(languages), Wide(std::string(Words("Jazyk"))).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     item(kQuit, Text(TeacherText::Quit), "Ctrl+Q");
     POINT at{GET_X_LPARAM(where), GET_Y_LPARAM(where)};
@@ -743,12 +754,41 @@ void FormWindow::ShowContextMenu(LPARAM where) {
         case kCopy: Perform({Action::CopyPicture, 0}); return;
         case kQuit: Perform({Action::Quit, 0}); return;
         default:
-            if (chosen > kSpeed) {
+            if (chosen >= kLanguage && chosen < kLanguage + catalogues.size()) {
+                SetLanguage(catalogues[chosen - kLanguage]);
+                RememberLanguage(catalogues[chosen - kLanguage].Code());
+            } else if (chosen > kSpeed) {
                 const Pace before = PaceOf(*timers_);
                 timers_->SetSlowdown(static_cast<int>(chosen - kSpeed));
                 ShowPace(before);
             }
             return;
+    }
+}
+
+// A switch changes words only: the buttons' captions, the labels (sized to their new
+// captions), what screen readers hear. The model and the scene stay as they are.
+void FormWindow::SetLanguage(const Catalogue& language) {
+    ShowLanguage(language);
+    for (const auto& control : controls_) {
+        if (control->kind == ControlKind::EffectButton) {
+            SetWindowTextW(control->window, Wide(Words(static_cast<const Panel&>(*control->element).Caption())).c_str());
+            InvalidateRect(control->window, nullptr, FALSE);
+        } else if (control->kind == ControlKind::Label) {
+            MirrorControl(*control);
+        } else {
+            continue;
+        }
+        NotifyAccessible(control->window, EVENT_OBJECT_NAMECHANGE);
+    }
+    for (const auto& control : controls_) {
+        if (control->kind == ControlKind::Slider) NotifyAccessible(control->window, EVENT_OBJECT_NAMECHANGE);
+    }
+    NotifyAccessible(scene_, EVENT_OBJECT_NAMECHANGE);
+    const std::string described = SceneDescription(*form_, PaceOf(*timers_));
+    if (described != described_) {
+        described_ = described;
+        NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
     }
 }
 

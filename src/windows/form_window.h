@@ -22,7 +22,8 @@
 // and End as every Windows scroll bar does, which is the table's slider convention. The
 // teacher's keys (P pause, '.' one step, '-' and '+' speed) go by the character typed;
 // the title and the scene's description say when the animation is held or slowed, and
-// the same actions are in the window's menu (right click, Shift+F10, the Menu key).
+// the same actions are in the window's menu (right click, Shift+F10, the Menu key),
+// with the language submenu (switches the words at once, kept for the next start).
 // A toolkit error raised by a handler shows in an error box once the message that
 // caused it is done with; the timers go on ticking under it.
 #pragma once
@@ -38,6 +39,7 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
+#include "presentation/catalogue.h"
 #include "presentation/controls.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
@@ -103,6 +105,7 @@ private:
     void TeachAndShow(Action action);
     void ShowPace(Pace before);
     void ShowContextMenu(LPARAM where);
+    void SetLanguage(const Catalogue& language);
     void SwitchByKey(Effect effect);
     void CopyPicture();
     void ShowNextError();

@@ -87,4 +87,6 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; The user's remembered choices (the language of the window's menu).
+  DeleteRegKey HKCU "Software\Tarnivel"
 SectionEnd

@@ -15,6 +15,7 @@
 #include "windows/accessible.h"
 #include "windows/command_line.h"
 #include "windows/form_window.h"
+#include "windows/settings.h"
 
 namespace {
 
@@ -70,9 +71,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int shown) {
         return request.exitStatus;
     }
 
-    // --lang, else the system's display language when there are texts in it, else Czech.
-    tarnivel::ShowLanguage(
-        *tarnivel::FindCatalogue(tarnivel::StartLanguage(request.language, {}, PreferredLanguages())));
+    // --lang, else the language last chosen in the menu, else the system's display
+    // language when there are texts in it, else Czech.
+    tarnivel::ShowLanguage(*tarnivel::FindCatalogue(
+        tarnivel::StartLanguage(request.language, tarnivel::RememberedLanguage(), PreferredLanguages())));
 
     tarnivel::FormWindow::Options options;
     options.scale = request.scale;

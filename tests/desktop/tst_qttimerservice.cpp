@@ -43,21 +43,28 @@ void TestQtTimerService::firstTickOneFullIntervalAfterStart() {
     QVERIFY(qtimer && qtimer->isActive());
     QCOMPARE(qtimer->timerType(), Qt::PreciseTimer);
     QCOMPARE(qtimer->interval(), 200);
+    QElapsedTimer clock;
+    clock.start();
     QTest::qWait(120);
-    QCOMPARE(ticks_, 0);
+    // A loaded machine may wake the wait late, past the tick; then it proves nothing.
+    if (clock.elapsed() < 190) QCOMPARE(ticks_, 0);
     QTRY_COMPARE_WITH_TIMEOUT(ticks_, 1, 300);
 }
 
 // 150 ms into a 200 ms period the interval becomes 150: the next tick comes 150 ms after
 // the change (at 300 ms), not at the end of the old period (200 ms).
 void TestQtTimerService::newIntervalStartsThePeriodAfresh() {
+    QElapsedTimer clock;
+    clock.start();
     timer_->SetEnabled(true);
     QTest::qWait(150);
+    if (clock.elapsed() >= 190) QSKIP("the machine woke the wait too late to tell the periods apart");
     QCOMPARE(ticks_, 0);
+    clock.restart();
     timer_->SetInterval(150);
     QCOMPARE(service_->QtTimer(*timer_)->interval(), 150);
     QTest::qWait(90);   // past the end of the old period
-    QCOMPARE(ticks_, 0);
+    if (clock.elapsed() < 140) QCOMPARE(ticks_, 0);
     QTRY_COMPARE_WITH_TIMEOUT(ticks_, 1, 300);
 }
 

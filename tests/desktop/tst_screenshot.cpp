@@ -44,6 +44,40 @@ QPoint ClientOrigin(const QString& window) {
     return origin;
 }
 
+// The program started on the X server with its window found and painted once; ended
+// when the test lets go of it.
+class RunningProgram {
+public:
+    // False when the program did not start or its window did not show.
+    bool Start(const QStringList& arguments,
+               const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        process_.setProcessEnvironment(environment);
+        process_.start(Binary("tarnivel"), arguments);
+        if (!process_.waitForStarted()) return false;
+        const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
+        if (window.isEmpty()) return false;
+        QTest::qWait(1000);  // first paint
+        origin_ = ClientOrigin(window);
+        return true;
+    }
+    ~RunningProgram() {
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+    QPoint Origin() const { return origin_; }
+    // The client area as the screen shows it, `scale` screen pixels to a form pixel.
+    QImage Grab(int scale = 1) const {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin_.x(), origin_.y(), scale * kClient.width(), scale * kClient.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    QProcess process_;
+    QPoint origin_;
+};
+
 QString Differences(const QImage& shown, const QImage& written) {
     if (shown.size() != written.size()) return QStringLiteral("sizes differ");
     int count = 0;
@@ -76,20 +110,8 @@ private slots:
 void TestScreenshot::windowShowsWhatTheDriverWrites() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
     QTemporaryDir dir;
-    QProcess program;
-    program.start(Binary("tarnivel"), {});
-    QVERIFY(program.waitForStarted());
-    const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
-    QVERIFY2(!window.isEmpty(), "the window did not show");
-    QTest::qWait(1000);  // first paint
-
-    const QPoint origin = ClientOrigin(window);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const auto grab = [&] {
-        return screen->grabWindow(0, origin.x(), origin.y(), kClient.width(), kClient.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    RunningProgram program;
+    QVERIFY2(program.Start({}), "the window did not show");
 
     struct Step {
         const char* name;
@@ -102,12 +124,12 @@ void TestScreenshot::windowShowsWhatTheDriverWrites() {
     for (const Step& step : steps) {
         if (!step.script.isEmpty()) {
             // The button "elektroluminiscenční jev" sits at (8, 376) in the client area.
-            const QPoint button = origin + QPoint(8 + 68, 376 + 12);
+            const QPoint button = program.Origin() + QPoint(8 + 68, 376 + 12);
             Xdotool({"mousemove", QString::number(button.x()), QString::number(button.y()), "click", "1"});
             Xdotool({"mousemove", "0", "0"});
             QTest::qWait(1000);
         }
-        const QImage shown = grab();
+        const QImage shown = program.Grab();
         const QImage written = DriverPicture(step.script, dir.filePath(QString("%1.png").arg(step.name)));
         const QString differences = Differences(shown, written);
         if (!differences.isEmpty()) shown.save(dir.filePath(QString("%1-shown.png").arg(step.name)));
@@ -115,8 +137,6 @@ void TestScreenshot::windowShowsWhatTheDriverWrites() {
         QVERIFY2(differences.isEmpty(), qPrintable(QString("%1: %2 (pictures kept in %3)")
                                                        .arg(step.name, differences, dir.path())));
     }
-    program.terminate();
-    program.waitForFinished(5000);
 }
 
 void TestScreenshot::windowSpeaksTheLanguageAskedFor_data() {
@@ -143,20 +163,9 @@ void TestScreenshot::windowSpeaksTheLanguageAskedFor() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LANG"), lang);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath("config"));  // nothing remembered
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(Binary("tarnivel"), arguments);
-    QVERIFY(program.waitForStarted());
-    const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
-    QVERIFY2(!window.isEmpty(), "the window did not show");
-    QTest::qWait(1000);
-    const QPoint origin = ClientOrigin(window);
-    const QImage shown = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, origin.x(), origin.y(), kClient.width(), kClient.height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    program.terminate();
-    program.waitForFinished(5000);
+    RunningProgram program;
+    QVERIFY2(program.Start(arguments, environment), "the window did not show");
+    const QImage shown = program.Grab();
     const QImage written = DriverPicture(script, dir.filePath("written.png"));
     const QString differences = Differences(shown, written);
     if (!differences.isEmpty()) shown.save(dir.filePath("shown.png"));
@@ -169,17 +178,9 @@ void TestScreenshot::windowSpeaksTheLanguageAskedFor() {
 void TestScreenshot::scaleTwoDoublesEveryPixel() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
     QTemporaryDir dir;
-    QProcess program;
-    program.start(Binary("tarnivel"), {QStringLiteral("--scale"), QStringLiteral("2")});
-    QVERIFY(program.waitForStarted());
-    const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
-    QVERIFY2(!window.isEmpty(), "the window did not show");
-    QTest::qWait(1000);
-    const QPoint origin = ClientOrigin(window);
-    const QImage shown = QGuiApplication::primaryScreen()
-                             ->grabWindow(0, origin.x(), origin.y(), 2 * kClient.width(), 2 * kClient.height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    RunningProgram program;
+    QVERIFY2(program.Start({QStringLiteral("--scale"), QStringLiteral("2")}), "the window did not show");
+    const QImage shown = program.Grab(2);
     const QImage written = DriverPicture(QString(), dir.filePath("start.png"));
     QCOMPARE(shown.size(), 2 * kClient);
     QCOMPARE(written.size(), kClient);
@@ -194,8 +195,6 @@ void TestScreenshot::scaleTwoDoublesEveryPixel() {
     if (count != 0) shown.save(dir.filePath("scale2-shown.png"));
     dir.setAutoRemove(count == 0);
     QVERIFY2(count == 0, qPrintable(QString("%1 pixels differ (pictures kept in %2)").arg(count).arg(dir.path())));
-    program.terminate();
-    program.waitForFinished(5000);
 }
 
 // `xdotool windowclose` destroys the X window without asking the program.

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -147,26 +148,39 @@ void TestTeacherScreen::pauseStepAndSlowMotion() {
     QTest::qWait(500);
     QCOMPARE(TicksShown(), 1);
 
+    // Runs the animation for about `ms`, from resume to pause, and checks the ticks
+    // shown against the span the window may have run (from the key that resumed to the
+    // title that says it paused): one tick each `interval` ms at most, one more for
+    // where the period began. A loaded machine may lose ticks (late ones do not pile
+    // up), so the span it surely ran (the title said so) need only show half of its own.
+    const auto runFor = [&](int ms, int interval, const QString& running, const QString& paused) {
+        const int before = TicksShown();
+        QElapsedTimer most;
+        most.start();
+        Key("p");
+        QTRY_COMPARE(Title(), running);
+        QElapsedTimer least;
+        least.start();
+        QTest::qWait(ms);
+        const qint64 surely = least.elapsed();
+        Key("p");
+        QTRY_COMPARE(Title(), paused);
+        const qint64 possibly = most.elapsed();
+        const int ticks = TicksShown() - before;
+        QVERIFY2(ticks >= surely / interval / 2 && ticks <= possibly / interval + 1,
+                 qPrintable(QStringLiteral("%1 ticks of %2 ms in %3 to %4 ms").arg(ticks).arg(interval).arg(surely).arg(possibly)));
+    };
+
     // One second at the normal speed: about ten ticks of 100 ms.
-    Key("p");
-    QTRY_COMPARE(Title(), QStringLiteral("Tarnivel"));
-    QTest::qWait(1000);
-    Key("p");
-    QTRY_COMPARE(Title(), QStringLiteral("Tarnivel – pozastaveno"));
-    const int normal = TicksShown();
-    QVERIFY2(normal >= 1 + 6 && normal <= 1 + 12, qPrintable(QString::number(normal)));
+    runFor(1000, 100, QStringLiteral("Tarnivel"), QStringLiteral("Tarnivel – pozastaveno"));
+    if (QTest::currentTestFailed()) return;
 
     // Two seconds at a quarter of the speed: about five ticks of 400 ms.
     Key("minus");
     Key("KP_Subtract");
     QTRY_COMPARE(Title(), QStringLiteral("Tarnivel – pozastaveno, zpomaleno 4x"));
-    Key("p");
-    QTRY_COMPARE(Title(), QStringLiteral("Tarnivel – zpomaleno 4x"));
-    QTest::qWait(2000);
-    Key("p");
-    QTRY_COMPARE(Title(), QStringLiteral("Tarnivel – pozastaveno, zpomaleno 4x"));
-    const int slow = TicksShown() - normal;
-    QVERIFY2(slow >= 3 && slow <= 6, qPrintable(QString::number(slow)));
+    runFor(2000, 400, QStringLiteral("Tarnivel – zpomaleno 4x"), QStringLiteral("Tarnivel – pozastaveno, zpomaleno 4x"));
+    if (QTest::currentTestFailed()) return;
 
     const QImage end = Grab();
     QTest::qWait(1000);

@@ -2,8 +2,9 @@
 // server (Xvfb), driven by real clicks and keys (xdotool, by coordinates: Wine's child
 // controls are no X windows). Its scene shows, pixel for pixel, what the Linux driver's
 // `png` writes for the same state (all but the control panel, whose fonts are Wine's);
-// Alt+E, the scroll bar's keys, a mouse click and the teacher's menu reach the program; a timer that cannot
-// start shows the error box, and the program goes on after it. tools/windows_checks.sh
+// Alt+E, the scroll bar's keys, a mouse click and the teacher's menu reach the program; a
+// timer that cannot start shows the error box, and the program goes on after it; the
+// language of --lang or of the menu shows at once and is kept for the next start. tools/windows_checks.sh
 // runs it with TARNIVEL_WINDOWS_BUILD (the Windows build folder) and WINEPREFIX set.
 #include <QGuiApplication>
 #include <QImage>
@@ -119,6 +120,13 @@ public:
     QProcess process;
 };
 
+// The user's remembered choices gone, as on a first start.
+void ForgetSettings() {
+    QProcess reg;
+    reg.start(QStringLiteral("wine"), {"reg", "delete", "HKCU\\Software\\Tarnivel", "/f"});
+    reg.waitForFinished(30000);
+}
+
 QImage Grab(const QRect& area) {
     return QGuiApplication::primaryScreen()
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
@@ -143,16 +151,18 @@ private slots:
     void sceneFollowsClicksAndKeys();
     void errorBoxAndTheProgramGoesOn();
     void scaleTwoDoublesEveryPixel();
+    void languageOfTheMenuIsKept();
 };
 
 void TestWineWindow::init() {
     if (WindowsBuild().isEmpty()) QSKIP("no Windows build: run tools/windows_checks.sh");
     if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server: run under xvfb-run");
+    ForgetSettings();
 }
 
 void TestWineWindow::sceneFollowsClicksAndKeys() {
     QTemporaryDir dir;
-    Program program;
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs")});  // whatever Wine says of the system
     const QRect scene = program.Shown();
     QVERIFY2(!scene.isEmpty(), "the window did not show");
     QCOMPARE(scene.size(), kForm);
@@ -212,7 +222,7 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
 // The first timer start fails: the slider's move shows the error box ("tarnivel", the
 // toolkit's message); after OK the program goes on, and the next start works.
 void TestWineWindow::errorBoxAndTheProgramGoesOn() {
-    Program program({}, QStringLiteral("1"));
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs")}, QStringLiteral("1"));
     QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
     Key("Right");
     QList<Place> box;
@@ -249,6 +259,37 @@ void TestWineWindow::scaleTwoDoublesEveryPixel() {
     QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 pixels differ (pictures kept in %2)").arg(count).arg(dir.path())));
     Key("ctrl+q");
     QVERIFY(program.process.waitForFinished(20000));
+}
+
+// --lang en: the buttons and the label in English, for the eye and the screen reader
+// alike (the window texts are what it reads). The menu's language submenu switches at
+// once, and the next start without --lang comes up in the language chosen.
+void TestWineWindow::languageOfTheMenuIsKept() {
+    {
+        Program program({QStringLiteral("--lang"), QStringLiteral("en")});
+        QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+        QVERIFY(!Find(Probe(), QStringLiteral("Button"), QStringLiteral("photovoltaic effect")).client.isEmpty());
+        QCOMPARE(Label(Probe()), QStringLiteral("illumination: 0"));
+        // The submenu is the entry above Quit, the menu's last; its languages are cs, de, en, sk.
+        Key("shift+F10");
+        QTest::qWait(500);
+        Key("Up");
+        Key("Up");
+        Key("Right");
+        QTest::qWait(300);
+        Key("Down");
+        Key("Return");
+        QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("Beleuchtung: 0"); }, 10000));
+        QVERIFY(!Find(Probe(), QStringLiteral("Button"), QStringLiteral("photovoltaischer Effekt")).client.isEmpty());
+        Key("ctrl+q");
+        QVERIFY(program.process.waitForFinished(20000));
+    }
+    Program program;
+    QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+    QCOMPARE(Label(Probe()), QStringLiteral("Beleuchtung: 0"));
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+    ForgetSettings();
 }
 
 QTEST_MAIN(TestWineWindow)

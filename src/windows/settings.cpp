@@ -1,0 +1,33 @@
+#include "windows/settings.h"
+
+#include <windows.h>
+
+namespace tarnivel {
+namespace {
+
+const wchar_t* const kKey = L"Software\\Tarnivel";
+const wchar_t* const kLanguage = L"Language";
+
+}  // namespace
+
+std::string RememberedLanguage() {
+    wchar_t value[16] = L"";
+    DWORD size = sizeof(value);
+    if (RegGetValueW(HKEY_CURRENT_USER, kKey, kLanguage, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS) {
+        return {};
+    }
+    std::string code;
+    for (const wchar_t* c = value; *c != L'\0'; ++c) {
+        if (*c > 0x7f) return {};  // a code is plain ASCII; anything else is not ours
+        code.push_back(static_cast<char>(*c));
+    }
+    return code;
+}
+
+void RememberLanguage(std::string_view code) {
+    const std::wstring value(code.begin(), code.end());
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kLanguage, REG_SZ, value.c_str(),
+                    static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+}  // namespace tarnivel

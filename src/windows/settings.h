@@ -1,0 +1,15 @@
+// What the Windows edition keeps for the user's next start, under
+// HKEY_CURRENT_USER\Software\Tarnivel (the uninstaller removes it).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarnivel {
+
+// The language chosen last in the window's menu ("en"), or "" when none was.
+std::string RememberedLanguage();
+// Keeps `code` for the next start; a failure to write only loses the memory.
+void RememberLanguage(std::string_view code);
+
+}  // namespace tarnivel
