@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <stdexcept>
 
 #include "scene/layout.h"
@@ -375,11 +376,7 @@ void FormWindow::Mirror() {
     for (const ElementChange& change : changes_) {
         if (Native* control = byIndex_[change.element->Index()]) MirrorControl(*control);
     }
-    const std::string described = SceneDescription(*form_, PaceOf(*timers_));
-    if (described != described_) {
-        described_ = described;
-        NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
-    }
+    Describe();
     stale_.clear();
     StaleRects(changes_, stale_);
     for (const Rect& area : stale_) {
@@ -674,11 +671,15 @@ void FormWindow::ShowPace(Pace before) {
     const Pace pace = PaceOf(*timers_);
     if (pace == before) return;
     SetWindowTextW(frame_, Wide(PaceTitle(StoredForm().caption, pace)).c_str());
-    const std::string described = SceneDescription(*form_, pace);
-    if (described != described_) {
-        described_ = described;
-        NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
-    }
+    Describe();
+}
+
+// The scene's description for screen readers, told to them when it changed.
+void FormWindow::Describe() {
+    std::string described = SceneDescription(*form_, PaceOf(*timers_));
+    if (described == described_) return;
+    described_ = std::move(described);
+    NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
 // The button's own click, so that the key runs exactly what the mouse runs; when it did
@@ -771,25 +772,19 @@ void FormWindow::ShowContextMenu(LPARAM where) {
 void FormWindow::SetLanguage(const Catalogue& language) {
     ShowLanguage(language);
     for (const auto& control : controls_) {
-        if (control->kind == ControlKind::EffectButton) {
-            SetWindowTextW(control->window, Wide(Words(static_cast<const Panel&>(*control->element).Caption())).c_str());
-            InvalidateRect(control->window, nullptr, FALSE);
-        } else if (control->kind == ControlKind::Label) {
-            MirrorControl(*control);
-        } else {
-            continue;
+        switch (control->kind) {
+            case ControlKind::EffectButton:
+                SetWindowTextW(control->window, Wide(Words(static_cast<const Panel&>(*control->element).Caption())).c_str());
+                InvalidateRect(control->window, nullptr, FALSE);
+                break;
+            case ControlKind::Label: MirrorControl(*control); break;
+            case ControlKind::Slider: break;  // named by its label
+            case ControlKind::Panel: continue;
         }
         NotifyAccessible(control->window, EVENT_OBJECT_NAMECHANGE);
     }
-    for (const auto& control : controls_) {
-        if (control->kind == ControlKind::Slider) NotifyAccessible(control->window, EVENT_OBJECT_NAMECHANGE);
-    }
     NotifyAccessible(scene_, EVENT_OBJECT_NAMECHANGE);
-    const std::string described = SceneDescription(*form_, PaceOf(*timers_));
-    if (described != described_) {
-        described_ = described;
-        NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
-    }
+    Describe();
 }
 
 // The form as the window shows it, a bitmap on the clipboard.

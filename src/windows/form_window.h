@@ -104,6 +104,7 @@ private:
     void Perform(Command command);
     void TeachAndShow(Action action);
     void ShowPace(Pace before);
+    void Describe();
     void ShowContextMenu(LPARAM where);
     void SetLanguage(const Catalogue& language);
     void SwitchByKey(Effect effect);
