@@ -103,29 +103,50 @@ step "tarnivel.exe by clicks and keys on the virtual display"
 TARNIVEL_WINDOWS_BUILD="$root/build-windows" build/bin/tst_winewindow
 
 step "the installer: silent installs, a start from the installed place, the uninstaller"
+# Now and then Wine fails to start a program at all (it prints "ShellExecuteEx failed:
+# Internal error" on the standard output; seen once, on a fresh prefix). Such a start is
+# made again; what the program itself answers, failures included, counts as it is.
+wine_started() {
+  for _ in 1 2 3 4 5; do
+    status=0
+    wine "$@" > "$work/started.out" 2> "$work/started.err" || status=$?
+    if ! grep -q 'ShellExecuteEx failed' "$work/started.out" "$work/started.err"; then
+      cat "$work/started.out"
+      cat "$work/started.err" >&2
+      return "$status"
+    fi
+    sleep 1
+  done
+  echo "Wine could not start $1 five times" >&2
+  exit 1
+}
 drive="$WINEPREFIX/drive_c"
 snapshot() {
   find "$drive" -path "$drive/windows" -prune -o -print | grep -v -e '/Temp/' -e '/temp/' | sort
-  wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r'
-  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnivel' /s 2>/dev/null | tr -d '\r'
-  wine reg query 'HKCU\Software\Tarnivel' /s 2>/dev/null | tr -d '\r'
+  for key in 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' \
+             'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarnivel' \
+             'HKCU\Software\Tarnivel'; do
+    wine_started reg query "$key" /s 2>/dev/null | tr -d '\r' || true
+  done
 }
 # Every Windows has the user's own program folder and the uninstall key; a fresh
 # Wine prefix gets them only from the first installer, which must not count.
-mkdir -p "$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")/Programs"
-wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /f >/dev/null
-wine reg delete 'HKCU\Software\Tarnivel' /f >/dev/null 2>&1 || true
+local_appdata=$(wine_started cmd /c echo %LOCALAPPDATA% | tr -d '\r')
+[ -n "$local_appdata" ] || { echo "no %LOCALAPPDATA% in the Wine prefix"; exit 1; }
+mkdir -p "$(winepath -u "$local_appdata")/Programs"
+wine_started reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /f >/dev/null
+wine_started reg delete 'HKCU\Software\Tarnivel' /f >/dev/null 2>&1 || true
 for mode in CurrentUser AllUsers; do
   snapshot > "$work/before"
-  wine build-windows/tarnivel-setup.exe /S "/$mode"
-  location=$(wine reg query "$( [ "$mode" = AllUsers ] && echo HKLM || echo HKCU )\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnivel" /v InstallLocation | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+  wine_started build-windows/tarnivel-setup.exe /S "/$mode"
+  location=$(wine_started reg query "$( [ "$mode" = AllUsers ] && echo HKLM || echo HKCU )\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tarnivel" /v InstallLocation | tr -d '\r' | sed -n 's/.*REG_SZ *//p')
   [ -n "$location" ] || { echo "$mode: no uninstall entry"; exit 1; }
   unix=$(winepath -u "$location")
   for file in tarnivel.exe tarnivel-script.exe uninstall.exe; do
     [ -f "$unix/$file" ] || { printf '%s: %s has no %s\n' "$mode" "$location" "$file"; exit 1; }
   done
   find "$drive" -name Tarnivel.lnk | grep -q "Start Menu/Programs" || { echo "$mode: no Start menu entry"; exit 1; }
-  version=$(wine "$location\\tarnivel.exe" --version | tr -d '\r')
+  version=$(wine_started "$location\\tarnivel.exe" --version | tr -d '\r')
   [ "$version" = "tarnivel $(sed -n 's/^project(Tarnivel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" ] ||
     { echo "$mode: the installed program says '$version'"; exit 1; }
   wine "$location\\tarnivel.exe" &
@@ -139,9 +160,9 @@ for mode in CurrentUser AllUsers; do
   xdotool key ctrl+q
   wait "$program"
   # A language chosen in the window's menu is kept for the user; the uninstaller takes it.
-  wine reg add 'HKCU\Software\Tarnivel' /v Language /d en /f >/dev/null
+  wine_started reg add 'HKCU\Software\Tarnivel' /v Language /d en /f >/dev/null
   # The uninstaller runs on as a copy of itself in the temporary folder.
-  wine "$location\\uninstall.exe" /S "/$mode"
+  wine_started "$location\\uninstall.exe" /S "/$mode"
   for _ in $(seq 120); do
     [ -e "$unix" ] || break
     sleep 0.5
