@@ -433,9 +433,11 @@ void FormWindow::MirrorControl(Native& control) {
     }
 }
 
-// Place and size at the scale; a label is as large as its caption in its font.
+// Place and size at the scale; a label is as large as its caption in its font, and a
+// caption too long for its panel (another language's) starts as far left as it must.
 void FormWindow::Place(Native& control) {
     const Element& e = *control.element;
+    int left = e.Left() * scale_;
     int width = e.Width() * scale_;
     int height = e.Height() * scale_;
     if (control.kind == ControlKind::Label) {
@@ -450,16 +452,17 @@ void FormWindow::Place(Native& control) {
         ReleaseDC(control.window, dc);
         width = extent.cx;
         height = metrics.tmAscent + metrics.tmDescent;
+        // In whole layout pixels rounded up, so that it stays inside at every scale.
+        left = CaptionLeft(static_cast<const Label&>(e), (width + scale_ - 1) / scale_) * scale_;
     }
     RECT now{};
     GetWindowRect(control.window, &now);
     MapWindowPoints(nullptr, GetParent(control.window), reinterpret_cast<POINT*>(&now), 2);
-    if (now.left == e.Left() * scale_ && now.top == e.Top() * scale_ && now.right - now.left == width &&
+    if (now.left == left && now.top == e.Top() * scale_ && now.right - now.left == width &&
         now.bottom - now.top == height) {
         return;
     }
-    SetWindowPos(control.window, nullptr, e.Left() * scale_, e.Top() * scale_, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control.window, nullptr, left, e.Top() * scale_, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::ApplyScale(int scale) {

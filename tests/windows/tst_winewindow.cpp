@@ -152,6 +152,7 @@ private slots:
     void errorBoxAndTheProgramGoesOn();
     void scaleTwoDoublesEveryPixel();
     void languageOfTheMenuIsKept();
+    void longCaptionStaysInsideItsPanel();
 };
 
 void TestWineWindow::init() {
@@ -290,6 +291,25 @@ void TestWineWindow::languageOfTheMenuIsKept() {
     Key("ctrl+q");
     QVERIFY(program.process.waitForFinished(20000));
     ForgetSettings();
+}
+
+// "Spannung: 1,9 V" is longer than its panel has room for right of the label's place:
+// it starts further left, inside the control panel's bevel, as in the other editions.
+void TestWineWindow::longCaptionStaysInsideItsPanel() {
+    Program program({QStringLiteral("--lang"), QStringLiteral("de")});
+    const QRect scene = program.Shown();
+    QVERIFY2(!scene.isEmpty(), "the window did not show");
+    Key("alt+e");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("Spannung: 0 V"); }, 10000));
+    Key("End");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("Spannung: 1,9 V"); }, 10000));
+    const QRect label = Find(Probe(), QStringLiteral("Static")).client.translated(-scene.topLeft());
+    const QRect inside = kControlPanel.adjusted(1, 1, -1, -1);   // within Panel1's raised bevel
+    QVERIFY2(inside.contains(label), qPrintable(QStringLiteral("the label lies at %1..%2, the panel's inside is %3..%4")
+                                                    .arg(label.left()).arg(label.right())
+                                                    .arg(inside.left()).arg(inside.right())));
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
 }
 
 QTEST_MAIN(TestWineWindow)
