@@ -47,7 +47,6 @@ requestAnimationFrame(() => { window.firstFrame = performance.now(); });
 const markNames = {
   "document parsed": null, "wasm compiled": "tarnivel-compiled", "core instantiated": "tarnivel-instantiated",
   "core started": "tarnivel-started", "frame on the canvas": "tarnivel-painted",
-  "controls built (after the first frame)": "tarnivel-controls",
 };
 
 async function firstFrames(engine, blankUrl) {

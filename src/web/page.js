@@ -37,7 +37,7 @@
   let H = canvas.height;
 
   let core = null;        // the WebAssembly module
-  let built = false;      // the HTML controls and the toolbar are up (after the first picture)
+  let built = false;      // the HTML controls and the toolbar are up
   let Action = {};        // action name -> the core's number
   const controls = [];    // in the core's order: {kind, node, ...}
   const errors = [];      // toolkit errors waiting for the dialog
@@ -576,19 +576,11 @@
     performance.mark("tarnivel-started");
     const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
     Action = Object.fromEntries(names.map((name, i) => [name, i]));
-    // The first picture alone: the canvas is the whole form as the driver draws it
-    // (captions too), so the HTML controls over it and the toolbar come in the task
-    // after the frame that shows it, and the browser lays out and shapes no text before.
+    // The whole form in the first frame, placed once: the canvas, the HTML controls over
+    // it and the toolbar beside it (hidden in the HTML until now, so that the half-parsed
+    // page's first render lays out none of its text).
     const layout = fromCore(core._tarnivel_controls());
     size(layout);
-    fit();
-    core._tarnivel_paint_all();
-    performance.mark("tarnivel-painted");
-    return new Promise((resolve) => requestAnimationFrame(() => {
-      tarnivel.firstFrame = performance.now();
-      setTimeout(() => resolve(layout), 0);
-    }));
-  }).then((layout) => {
     build(layout);
     buildReaches();
     buildToolbar();
@@ -596,7 +588,9 @@
     built = true;
     showLanguage(language);
     fit();
-    performance.mark("tarnivel-controls");
+    core._tarnivel_paint_all();
+    performance.mark("tarnivel-painted");
+    requestAnimationFrame(() => { tarnivel.firstFrame = performance.now(); });
     if (core._tarnivel_broken_invariant) {
       tarnivel.brokenInvariant = () => core.UTF8ToString(core._tarnivel_broken_invariant());
     }

@@ -172,8 +172,8 @@ const chromium = {
         return tab.start(clock);
       },
       // A tab in a context of its own with nothing loaded and nothing watched (benchmarks).
-      async bare({ viewport = { width: 1000, height: 600 } } = {}) {
-        const context = await browser.newContext({ viewport });
+      async bare({ viewport = { width: 1000, height: 600 }, scale = 1, touch = false } = {}) {
+        const context = await browser.newContext({ viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch });
         return new PlaywrightTab(await context.newPage(), "", context);
       },
       close: () => browser.close(),

@@ -265,25 +265,35 @@ describe("start (Chromium)", () => {
   before(async () => { browser = await chromium.launch(); });
   after(async () => { await browser?.close(); });
 
-  // The first picture comes alone: no control's text is laid out before it. The controls
-  // and the toolbar follow, and by `ready` the keyboard is on the slider as in the window.
-  test("shows the canvas first, then the controls and the toolbar", async () => {
-    const tab = await browser.bare();
+  // The first frame shows the whole form at the place it keeps: the canvas, the controls
+  // over it and the toolbar (on a landscape phone the toolbar decides where the form
+  // goes). By `ready` the keyboard is on the slider, as in the window.
+  test("shows the whole form in the first frame, placed once", async () => {
+    const tab = await browser.bare({ viewport: { width: 640, height: 360 }, scale: 3, touch: true });
     await tab.context.addInitScript(() => {
       const request = window.requestAnimationFrame.bind(window);
       window.requestAnimationFrame = (f) => request((t) => {
         f(t);
         if (window.tarnivel && window.tarnivel.firstFrame && !window.atFirstFrame) {
+          const scene = document.getElementById("scene").getBoundingClientRect();
           window.atFirstFrame = {
             controls: document.querySelectorAll("#form button, #form input, #form label").length,
             toolbarHidden: document.getElementById("toolbar").hidden,
+            scene: [scene.left, scene.top, scene.width, scene.height],
           };
         }
       });
     });
     await tab.page.goto(pageUrl());
     await tab.evaluate(() => window.tarnivel.ready);
-    assert.deepEqual(await tab.evaluate(() => window.atFirstFrame), { controls: 0, toolbarHidden: true });
+    const first = await tab.evaluate(() => window.atFirstFrame);
+    assert.equal(first.controls, 6);
+    assert.equal(first.toolbarHidden, false);
+    await tab.page.waitForTimeout(300);
+    assert.deepEqual(first.scene, await tab.evaluate(() => {
+      const scene = document.getElementById("scene").getBoundingClientRect();
+      return [scene.left, scene.top, scene.width, scene.height];
+    }));
     assert.equal(await tab.shown("#toolbar"), true);
     assert.equal(await tab.shown("#Panel2"), true);
     assert.equal(await tab.focused(), "ScrollBar1");
