@@ -21,7 +21,7 @@ struct Message {
 };
 
 // A Czech text the program shows, with its context. Every string literal handed to
-// Words, Sentence or Tr in src/ is in po/cs.po, and nothing else is but the model's
+// Words or Tr in src/ is in po/cs.po, and nothing else is but the model's
 // captions (a test reads the sources and checks).
 struct SourceText {
     std::string_view context;

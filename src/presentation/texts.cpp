@@ -26,9 +26,8 @@ static_assert(Tr("Not enough timers available").id == kNoTimersMessage);
 
 std::string_view ErrorText(std::string_view message) { return Words(message); }
 
-namespace {
-
-std::string Fill(std::string_view translated, std::initializer_list<std::string_view> parts) {
+std::string Sentence(SourceText pattern, std::initializer_list<std::string_view> parts) {
+    const std::string_view translated = Words(pattern);
     const std::vector<std::string_view> filling(parts);
     std::string out;
     out.reserve(translated.size() + 32);
@@ -44,16 +43,6 @@ std::string Fill(std::string_view translated, std::initializer_list<std::string_
         out += c;
     }
     return out;
-}
-
-}  // namespace
-
-std::string Sentence(std::string_view pattern, std::initializer_list<std::string_view> parts) {
-    return Fill(Words(pattern), parts);
-}
-
-std::string Sentence(SourceText pattern, std::initializer_list<std::string_view> parts) {
-    return Fill(Words(pattern), parts);
 }
 
 }  // namespace tarnivel

@@ -42,7 +42,6 @@ std::string_view ErrorText(std::string_view message);
 
 // A sentence with placeholders {1}, {2}, ... filled in order, after Words() has had the
 // whole pattern, so that a translation may put the parts in its own order.
-std::string Sentence(std::string_view pattern, std::initializer_list<std::string_view> parts);
 std::string Sentence(SourceText pattern, std::initializer_list<std::string_view> parts);
 
 }  // namespace tarnivel

@@ -263,15 +263,12 @@ public:
 
     // How each control looks now, in the order of Controls(), and the scene's words, in
     // the language on show:
-    //   {"sceneName": "...", "description": "...",
-    //    "controls": [{"left": 0, "top": 328, "shown": true}, ...]}
+    //   {"description": "...", "controls": [{"left": 0, "top": 328, "shown": true}, ...]}
     // with a button's "color", "bevel", "pressed" and "caption", a label's "caption", a
     // slider's "value", "valueText" and "name".
     std::string Looks() const {
         JsonText out;
-        out << "{\"sceneName\":";
-        Quote(out, SceneName());
-        out << ",\"description\":";
+        out << "{\"description\":";
         Quote(out, SceneDescription(form_, PaceOf(timers_)));
         out << ",\"controls\":[";
         for (std::size_t i = 0; i < controls_.size(); ++i) {

@@ -1,8 +1,8 @@
 // The catalogues against each other and against the program: every language translates
 // every Czech text and nothing more, keeps the placeholders, and the Czech catalogue
 // holds exactly the texts the program shows (the model's captions in every state and
-// every text written in src/ as Words("..."), Sentence("...", ...) or Tr("..."), and as
-// tr("...") in the page's script).
+// every text written in src/ as Words("...") or Tr("..."), and as tr("...") in the
+// page's script).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,12 +104,12 @@ std::set<std::string> ModelCaptions() {
     return captions;
 }
 
-// The texts marked in the sources: Words("text"), Sentence("text", ...), Tr("text") or
-// Tr("context", "text") in C++, tr("text") in the page's script (whose texts are all in
+// The texts marked in the sources: Words("text"), Tr("text") or Tr("context", "text") in
+// C++, tr("text") in the page's script (whose texts are all in
 // the context "page").
 std::set<Key> MarkedTexts() {
     static const std::regex cpp(
-        R"re(\b(?:Words|Sentence|Tr)\(\s*"((?:[^"\\]|\\.)*)"\s*(?:,\s*"((?:[^"\\]|\\.)*)"\s*)?[,)])re");
+        R"re(\b(?:Words|Tr)\(\s*"((?:[^"\\]|\\.)*)"\s*(?:,\s*"((?:[^"\\]|\\.)*)"\s*)?[,)])re");
     static const std::regex js(R"re(\btr\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
     const auto unescape = [](const std::string& s) {
         std::string out;

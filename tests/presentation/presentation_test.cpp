@@ -118,9 +118,9 @@ TEST(Words, FollowTheModelStateByState) {
 }
 
 TEST(Words, SentencesFillTheirPlaceholdersInTheirOwnOrder) {
-    EXPECT_EQ(Sentence("{1}, {2}.", {"a", "b"}), "a, b.");
-    EXPECT_EQ(Sentence("{2} {1}", {"a", "b"}), "b a");
-    EXPECT_EQ(Sentence("{3} {x} {} {1", {"a"}), " {x} {} {1");
+    EXPECT_EQ(Sentence(Same("{1}, {2}."), {"a", "b"}), "a, b.");
+    EXPECT_EQ(Sentence(Same("{2} {1}"), {"a", "b"}), "b a");
+    EXPECT_EQ(Sentence(Same("{3} {x} {} {1"), {"a"}), " {x} {} {1");
 }
 
 // The largest whole scale that fits, in device pixels, with what lies around the form.
