@@ -44,9 +44,12 @@ c.fillStyle = "#fff"; c.fillRect(0, 0, 865, 441);
 requestAnimationFrame(() => { window.firstFrame = performance.now(); });
 </script></body></html>`;
 // Where the page's time goes: the marks it sets on the way to its first frame.
+// The first frame shows the form at start as the core gave it when the page was written;
+// the core itself runs later.
 const markNames = {
-  "document parsed": null, "wasm compiled": "tarnivel-compiled", "core instantiated": "tarnivel-instantiated",
-  "core started": "tarnivel-started", "frame on the canvas": "tarnivel-painted",
+  "form at start shown": "tarnivel-shown", "document parsed": null, "wasm compiled": "tarnivel-compiled",
+  "core instantiated": "tarnivel-instantiated", "core started": "tarnivel-started",
+  "the core's own first picture": "tarnivel-painted",
 };
 
 async function firstFrames(engine, blankUrl) {
@@ -71,6 +74,7 @@ async function firstFrames(engine, blankUrl) {
         }
         if (i >= 0) times[p.name].push(at);
         if (i >= 0 && p.name === "tarnivel") {
+          await tab.evaluate(() => window.tarnivel.ready);
           const seen = await tab.evaluate((names) => Object.fromEntries(Object.entries(names).map(([k, m]) => [k,
             m ? performance.getEntriesByName(m)[0].startTime
               : performance.getEntriesByType("navigation")[0].domContentLoadedEventStart])), markNames);

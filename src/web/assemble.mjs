@@ -1,46 +1,27 @@
 // Writes the web edition's one HTML file: the page (shell.html) with its style, the
-// core's JavaScript, the page's own scripts and the core's wasm all inline. The wasm is
-// stored deflated (gzip) in base64 and unpacked in the browser with DecompressionStream:
-// less than half the size of emscripten's own inline copy. The page's first script
-// starts unpacking and compiling it, so that the browser does both in the background
-// while it reads the rest of the page. Nothing is loaded from anywhere else. The file is
-// plain ASCII (every other character written as an escape of its part's language): the
-// browser then decodes it on its fast path, a few ms less before the first frame.
+// core's JavaScript, the page's own scripts and the core's wasm all inline, and the form
+// at start as the core shows it (start_form.mjs), which the page shows in its first frame
+// while it unpacks and compiles the core. The wasm is stored deflated (gzip) in base64,
+// in a script element the browser does not run, and unpacked by the page with
+// DecompressionStream: less than half the size of emscripten's own inline copy. Nothing
+// is loaded from anywhere else. The file is plain ASCII (every other character written
+// as an escape of its part's language): the browser then decodes it on its fast path, a
+// few ms less before the first frame.
 //
-//   node assemble.mjs SHELL CSS CORE_JS CORE_WASM OUT PAGE_JS...
+//   node assemble.mjs SHELL CSS CORE_JS CORE_WASM CATALOGUES_JS OUT PAGE_JS...
 import { readFileSync, writeFileSync } from "node:fs";
+import vm from "node:vm";
 import { gzipSync, constants } from "node:zlib";
+import { recordStartForm } from "./start_form.mjs";
 
-const [shellPath, cssPath, coreJsPath, wasmPath, outPath, ...pageJsPaths] = process.argv.slice(2);
+const [shellPath, cssPath, coreJsPath, wasmPath, cataloguesPath, outPath, ...pageJsPaths] = process.argv.slice(2);
 if (!outPath || pageJsPaths.length === 0) {
-  console.error("usage: node assemble.mjs SHELL CSS CORE_JS CORE_WASM OUT PAGE_JS...");
+  console.error("usage: node assemble.mjs SHELL CSS CORE_JS CORE_WASM CATALOGUES_JS OUT PAGE_JS...");
   process.exit(2);
 }
 
 const read = (path) => readFileSync(path, "utf8");
-
-// Runs in the browser as the page's first script: the compiled core (a promise of a
-// WebAssembly.Module), or null in a browser without WebAssembly or DecompressionStream.
-function unpackCore(packed) {
-  if (typeof DecompressionStream !== "function" || typeof WebAssembly !== "object") return null;
-  let bytes;
-  if (typeof Uint8Array.fromBase64 === "function") {
-    bytes = Uint8Array.fromBase64(packed);
-  } else {
-    const text = atob(packed);
-    bytes = new Uint8Array(text.length);
-    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  }
-  // Written straight into the decompressor: a Blob's stream costs the page far more.
-  // A broken stream fails the compile below, which the page reports.
-  const inflate = new DecompressionStream("gzip");
-  const writer = inflate.writable.getWriter();
-  writer.write(bytes).catch(() => {});
-  writer.close().catch(() => {});
-  const response = new Response(inflate.readable, { headers: { "Content-Type": "application/wasm" } });
-  if (typeof WebAssembly.compileStreaming === "function") return WebAssembly.compileStreaming(response);
-  return response.arrayBuffer().then((wasm) => WebAssembly.compile(wasm));
-}
+const languageCodes = Object.keys(vm.runInNewContext(`${read(cataloguesPath)}\n;tarnivelCatalogues`)).sort();
 
 // Every character beyond ASCII as an escape: in HTML a character reference, in CSS a hex
 // escape, in JavaScript a \u escape (UTF-16 units, so that strings, comments, regular
@@ -54,9 +35,10 @@ const jsAscii = (text) => text.replace(beyondAscii, (c) =>
 const wasm = gzipSync(readFileSync(wasmPath), { level: constants.Z_BEST_COMPRESSION });
 const parts = {
   "/*PAGE_CSS*/": cssAscii(read(cssPath)),
-  "/*WASM*/": jsAscii(`var tarnivelCore = (${unpackCore})("${wasm.toString("base64")}");`),
+  "/*START_FORM*/": jsAscii(await recordStartForm(coreJsPath, wasmPath, languageCodes)),
+  "/*PAGE_JS*/": jsAscii([cataloguesPath, ...pageJsPaths].map(read).join("\n")),
+  "/*WASM*/": wasm.toString("base64"),
   "/*CORE_JS*/": jsAscii(read(coreJsPath)),
-  "/*PAGE_JS*/": jsAscii(pageJsPaths.map(read).join("\n")),
 };
 
 let html = htmlAscii(read(shellPath));

@@ -6,7 +6,10 @@
 // errors in a modal dialog, speaks the language chosen (languages.js) and offers
 // window.tarnivel for automation. What a control is, what it says in each language,
 // what a key means and which scale fits are the core's answers (its presentation
-// floor); the page only maps them to HTML.
+// floor); the page only maps them to HTML. Its first frame shows the form at start as
+// the core answered when the page was written (tarnivelStartForm, see start_form.mjs);
+// the core, unpacked and compiled after that frame, then takes over, and what was done
+// in the meantime waits for it.
 "use strict";
 
 (function () {
@@ -36,9 +39,11 @@
   let W = canvas.width;
   let H = canvas.height;
 
-  let core = null;        // the WebAssembly module
+  const startForm = tarnivelStartForm;
+  let core = null;        // the WebAssembly module, once it runs
   let built = false;      // the HTML controls and the toolbar are up
-  let Action = {};        // action name -> the core's number
+  const waiting = [];     // what the user did before the core ran, for it to do
+  const Action = Object.fromEntries(startForm.actions.map((name, i) => [name, i]));   // name -> number
   const controls = [];    // in the core's order: {kind, node, ...}
   const errors = [];      // toolkit errors waiting for the dialog
   let description = "";
@@ -68,8 +73,12 @@
     return JSON.parse(core.UTF8ToString(pointer));
   }
 
+  // The core's answers, or before it runs those it gave when the page was written.
+  const looksNow = () => (core ? fromCore(core._tarnivel_looks()) : startForm.languages[language].looks);
+  const paceNow = () => (core ? fromCore(core._tarnivel_pace()) : startForm.languages[language].pace);
+
   function mirror() {
-    const looks = fromCore(core._tarnivel_looks());
+    const looks = looksNow();
     looks.controls.forEach((look, i) => {
       const control = controls[i];
       if (!control) return;
@@ -102,9 +111,17 @@
     if (!look.shown) return;
     if (control.measured !== look.caption) {
       control.measured = look.caption;
-      control.shift = core._tarnivel_caption_left(i, control.node.offsetWidth) - look.left;
+      control.shift = captionLeft(i, control.node.offsetWidth) - look.left;
     }
     if (control.shift) control.node.style.left = look.left + control.shift + "px";
+  }
+
+  // The core's CaptionLeft, or before it runs its answer for that width when the page
+  // was written.
+  function captionLeft(i, width) {
+    if (core) return core._tarnivel_caption_left(i, width);
+    const lefts = startForm.captionLefts[i];
+    return lefts[Math.min(width, lefts.length - 1)];
   }
 
   function describe(text) {
@@ -158,7 +175,10 @@
         node.step = "1";
         node.value = String(c.min);
         node.setAttribute("aria-label", c.name);
-        node.addEventListener("input", () => dispatch(() => core._tarnivel_act(Action["set-level"], Number(node.value))));
+        node.addEventListener("input", () => {
+          const level = Number(node.value);
+          dispatch(() => core._tarnivel_act(Action["set-level"], level));
+        });
       } else {
         continue;
       }
@@ -182,7 +202,7 @@
   // the browser's. A slider's step goes to the core at once, so the position reached is
   // one change, as a drag's is.
   function onKey(event) {
-    if (!built || dialog.open) return;
+    if (!core || dialog.open) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
     const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
@@ -215,7 +235,7 @@
 
   function buildToolbar() {
     for (const name of ["toggle-pause", "step", "slower", "faster"]) teacherActions.add(Action[name]);
-    for (const speed of fromCore(core._tarnivel_pace()).speeds) {
+    for (const speed of paceNow().speeds) {
       const option = document.createElement("option");
       option.value = String(speed.slowdown);
       speedChoice.appendChild(option);
@@ -224,15 +244,18 @@
     pauseButton.addEventListener("click", () => teach(Action["toggle-pause"]));
     stepButton.addEventListener("click", () => teach(Action.step));
     speedChoice.addEventListener("change", () => {
-      core._tarnivel_set_slowdown(Number(speedChoice.value));
-      showPace();
+      const slowdown = Number(speedChoice.value);
+      whenRunning(() => {
+        core._tarnivel_set_slowdown(slowdown);
+        showPace();
+      });
     });
     pauseButton.hidden = stepButton.hidden = speedChoice.hidden = false;
   }
 
   // The toolbar's words in the language on show.
   function nameToolbar() {
-    const words = fromCore(core._tarnivel_pace());
+    const words = paceNow();
     toolbar.setAttribute("aria-label", words.toolbar);
     pauseButton.textContent = words.pause + " (P)";
     stepButton.textContent = words.step + " (.)";
@@ -241,14 +264,16 @@
   }
 
   function teach(action) {
-    dispatch(() => core._tarnivel_act(action, 0));
-    showPace();
+    whenRunning(() => {
+      dispatch(() => core._tarnivel_act(action, 0));
+      showPace();
+    });
   }
 
   // The teacher's time as the page shows it; `announce` tells a screen reader what the
   // last action changed (not after a mere change of language).
   function showPace(announce = true) {
-    const pace = fromCore(core._tarnivel_pace());
+    const pace = paceNow();
     pauseButton.setAttribute("aria-pressed", pace.paused ? "true" : "false");
     speedChoice.value = String(pace.slowdown);
     paceMark.textContent = pace.words;
@@ -263,8 +288,16 @@
   // ---- events
 
   function dispatch(event) {
-    event();
-    afterEvent(true);
+    whenRunning(() => {
+      event();
+      afterEvent(true);
+    });
+  }
+
+  // Before the core runs (a tenth of a second or so after the first frame), what the
+  // user does waits for it, in order.
+  function whenRunning(action) {
+    if (core) action(); else waiting.push(action);
   }
 
   function afterEvent(byUser) {
@@ -288,7 +321,6 @@
   // keeps its corner; where it would cover the form, the form sits above it.
 
   function fit() {
-    if (!core) return;
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
     const ratio = window.devicePixelRatio || 1;
@@ -306,12 +338,22 @@
     placeReaches();
   }
 
+  // The core's fit, or before it runs the largest scale whose smallest room (as the core
+  // gave them) the device pixels hold.
+  function fitScale(deviceWidth, deviceHeight) {
+    if (core) return core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0);
+    let scale = 0;
+    while (scale < startForm.fitRooms.length && deviceWidth >= startForm.fitRooms[scale][0] &&
+           deviceHeight >= startForm.fitRooms[scale][1]) ++scale;
+    return scale;
+  }
+
   // The form's scale (CSS pixels per form pixel) and place in a room of CSS pixels at
   // the top left of the viewport.
   function placeIn(roomWidth, roomHeight, ratio) {
     const deviceWidth = Math.floor(roomWidth * ratio + 1e-6);
     const deviceHeight = Math.floor(roomHeight * ratio + 1e-6);
-    const devicePixels = core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0);
+    const devicePixels = fitScale(deviceWidth, deviceHeight);
     if (devicePixels >= 1) {
       const scale = devicePixels / ratio;
       return { scale, crisp: true, width: W * scale, height: H * scale,
@@ -462,15 +504,7 @@
     fullScreenButton.textContent = tr("Celá obrazovka (F)");
     languageLabel.textContent = tr("Jazyk");
     if (languageChoice.value !== code) languageChoice.value = code;
-    if (!core) {
-      describe(tr("PN přechod"));
-      return;
-    }
-    withText(code, (pointer, length) => core._tarnivel_set_language(pointer, length));
-    if (teacherActions.size === 0) {
-      mirror();
-      return;
-    }
+    if (core) withText(code, (pointer, length) => core._tarnivel_set_language(pointer, length));
     nameToolbar();
     showPace(false);
   }
@@ -483,7 +517,6 @@
     languageChoice.appendChild(option);
   }
   languageChoice.addEventListener("change", () => showLanguage(languageChoice.value));
-  showLanguage(language);
 
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", () => {
@@ -548,59 +581,116 @@
   };
   window.tarnivel = tarnivel;
 
+  // A start that failed: the message in the dialog, and the form, which cannot work
+  // without the core, no longer takes input.
   function fail(message) {
-    toolbar.hidden = false;
+    if (!core) {
+      form.inert = true;
+      pauseButton.hidden = stepButton.hidden = speedChoice.hidden = true;
+    }
     dialogMessage.textContent = message;
     if (!dialog.open) dialog.showModal();
   }
 
-  // The core is unpacked and compiled by the page's first script (see assemble.mjs).
-  if (!tarnivelCore) {
-    fail(tr("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream (Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější)."));
-    return;
+  // The first picture, as the core painted it when the page was written: rectangles of
+  // one colour, whole pixels, filled as one path a colour.
+  function drawStartPicture({ colours, rects }) {
+    const paths = colours.map(() => new Path2D());
+    for (let i = 0; i < rects.length; i += 5) paths[rects[i + 4]].rect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
+    colours.forEach((colour, c) => {
+      context.fillStyle = colour;
+      context.fill(paths[c]);
+    });
   }
-  tarnivelCore.then((compiled) => (performance.mark("tarnivel-compiled"), new Promise((resolve, reject) => {
-    createTarnivel({
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
-        return {};
-      },
-      timers: scheduler,
-      paint,
-      reportError: (message) => errors.push(message),
-    }).then(resolve, reject);
-  }))).then((module) => {
-    performance.mark("tarnivel-instantiated");
-    core = module;
-    core._tarnivel_start();
-    performance.mark("tarnivel-started");
-    const names = core.UTF8ToString(core._tarnivel_action_names()).split(" ");
-    Action = Object.fromEntries(names.map((name, i) => [name, i]));
-    // The whole form in the first frame, placed once: the canvas, the HTML controls over
-    // it and the toolbar beside it (hidden in the HTML until now, so that the half-parsed
-    // page's first render lays out none of its text).
-    const layout = fromCore(core._tarnivel_controls());
-    size(layout);
-    build(layout);
-    buildReaches();
-    buildToolbar();
-    toolbar.hidden = false;
-    built = true;
-    showLanguage(language);
-    fit();
-    core._tarnivel_paint_all();
-    performance.mark("tarnivel-painted");
-    requestAnimationFrame(() => { tarnivel.firstFrame = performance.now(); });
-    if (core._tarnivel_broken_invariant) {
-      tarnivel.brokenInvariant = () => core.UTF8ToString(core._tarnivel_broken_invariant());
+
+  // The core, stored deflated in base64 in a script element that does not run
+  // (assemble.mjs): a promise of its compiled module, or null in a browser without
+  // WebAssembly or DecompressionStream.
+  function unpackCore() {
+    if (typeof DecompressionStream !== "function" || typeof WebAssembly !== "object") return null;
+    const packed = document.getElementById("core-wasm").textContent.trim();
+    let bytes;
+    if (typeof Uint8Array.fromBase64 === "function") {
+      bytes = Uint8Array.fromBase64(packed);
+    } else {
+      const text = atob(packed);
+      bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     }
-    // At start the slider on show has the keyboard focus, as in the window.
-    for (const control of controls) {
-      if (control.kind === "slider" && !control.node.hidden) {
-        control.node.focus({ preventScroll: true });
-        break;
+    // Written straight into the decompressor: a Blob's stream costs the page far more.
+    // A broken stream fails the compile below, which the page reports.
+    const inflate = new DecompressionStream("gzip");
+    const writer = inflate.writable.getWriter();
+    writer.write(bytes).catch(() => {});
+    writer.close().catch(() => {});
+    const response = new Response(inflate.readable, { headers: { "Content-Type": "application/wasm" } });
+    if (typeof WebAssembly.compileStreaming === "function") return WebAssembly.compileStreaming(response);
+    return response.arrayBuffer().then((wasm) => WebAssembly.compile(wasm));
+  }
+
+  // The core takes over the form: it starts, speaks the language on show, paints its own
+  // first picture (the one on show) and does what the user did meanwhile.
+  function startCore() {
+    const compiling = unpackCore();
+    if (!compiling) {
+      fail(tr("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream (Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější)."));
+      return;
+    }
+    compiling.then((compiled) => (performance.mark("tarnivel-compiled"), new Promise((resolve, reject) => {
+      createTarnivel({
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+          return {};
+        },
+        timers: scheduler,
+        paint,
+        reportError: (message) => errors.push(message),
+      }).then(resolve, reject);
+    }))).then((module) => {
+      performance.mark("tarnivel-instantiated");
+      module._tarnivel_start();
+      core = module;
+      performance.mark("tarnivel-started");
+      showLanguage(language);
+      fit();
+      core._tarnivel_paint_all();
+      performance.mark("tarnivel-painted");
+      for (const action of waiting.splice(0)) action();
+      if (core._tarnivel_broken_invariant) {
+        tarnivel.brokenInvariant = () => core.UTF8ToString(core._tarnivel_broken_invariant());
       }
+      ready();
+    }).catch((error) => fail(tr("Tarnivel se nepodařilo spustit: {1}").replace("{1}", String(error))));
+  }
+
+  // The whole form in the first frame, placed once: the canvas, the HTML controls over
+  // it and the toolbar beside it (hidden in the HTML until now, so that the half-parsed
+  // page's first render lays out none of its text), all from the form at start.
+  const atStart = startForm.languages[language];
+  size(atStart.controls);
+  build(atStart.controls);
+  buildReaches();
+  buildToolbar();
+  toolbar.hidden = false;
+  built = true;
+  showLanguage(language);
+  fit();
+  drawStartPicture(startForm.picture);
+  performance.mark("tarnivel-shown");
+  // At start the slider on show has the keyboard focus, as in the window.
+  for (const control of controls) {
+    if (control.kind === "slider" && !control.node.hidden) {
+      control.node.focus({ preventScroll: true });
+      break;
     }
-    ready();
-  }).catch((error) => fail(tr("Tarnivel se nepodařilo spustit: {1}").replace("{1}", String(error))));
+  }
+  // The core is unpacked and compiled once that frame is out, and the page read to its
+  // end (the core's script comes after this one).
+  requestAnimationFrame(() => {
+    tarnivel.firstFrame = performance.now();
+    setTimeout(() => {
+      if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", startCore, { once: true });
+      else startCore();
+    });
+  });
 })();

@@ -3,7 +3,7 @@
 // BiDi. A test asks an engine for a browser, the browser for a tab, and talks to the tab:
 //
 //   const browser = await engine.launch();
-//   const tab = await browser.open({ viewport, scale, clock, touch, url, query, languages });
+//   const tab = await browser.open({ viewport, scale, clock, touch, url, query, languages, init, ready });
 //   await tab.press("Shift+Tab"); await tab.click("#Panel3"); await tab.runFor(350);
 //   tab.seen.requests / .refused / .errors; tab.page is the library's own page.
 //
@@ -11,7 +11,8 @@
 // all but the page's own address, and collects console errors and uncaught exceptions.
 // With `clock` the page's time stands still from `ready` on and moves only by runFor.
 // The browser prefers `languages` (Czech unless a test says otherwise); `query` goes after
-// the page's address ("?lang=sk").
+// the page's address ("?lang=sk"). `init` runs in the page before its own scripts; with
+// `ready: false` open() waits only for the page to load, not for the core to run.
 //
 // TARNIVEL_BROWSERS (default "chromium,firefox") chooses the engines that `engines` lists;
 // TARNIVEL_CHROMIUM and TARNIVEL_FIREFOX name the programs. No browser is ever downloaded.
@@ -96,8 +97,10 @@ class Tab {
   click(selector) { return this.page.click(selector); }
   focus(selector) { return this.page.focus(selector); }
 
-  async start(clock) {
+  // `ready`: waits for the core to run (else only for the page to load).
+  async start(clock, ready = true) {
     await this.page.goto(this.url);
+    if (!ready) return this;
     await this.page.evaluate(() => window.tarnivel.ready);
     if (clock) await this.page.evaluate(installClock);
     return this;
@@ -157,11 +160,12 @@ const chromium = {
       browser,
       version: () => browser.version(),
       async open({ name, query = "", url = pageUrl(name) + query, viewport = { width: 1000, height: 600 }, scale = 1,
-                   clock = true, touch = false, languages = kCzech } = {}) {
+                   clock = true, touch = false, languages = kCzech, init = null, ready = true } = {}) {
         const context = await browser.newContext({
           viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch, locale: languages[0],
         });
         await context.addInitScript(preferLanguages, languages);
+        if (init) await context.addInitScript(init);
         if (url.startsWith("file:")) await context.setOffline(true);
         const page = await context.newPage();
         const tab = new PlaywrightTab(page, url, context);
@@ -169,7 +173,7 @@ const chromium = {
         page.on("request", (request) => tab.note(request.url()));
         page.on("console", (message) => { if (message.type() === "error") tab.seen.errors.push(message.text()); });
         page.on("pageerror", (error) => tab.seen.errors.push(String(error)));
-        return tab.start(clock);
+        return tab.start(clock, ready);
       },
       // A tab in a context of its own with nothing loaded and nothing watched (benchmarks).
       async bare({ viewport = { width: 1000, height: 600 }, scale = 1, touch = false } = {}) {
@@ -196,10 +200,11 @@ const firefox = {
       browser,
       version: () => browser.version(),
       async open({ name, query = "", url = pageUrl(name) + query, viewport = { width: 1000, height: 600 }, scale = 1,
-                   clock = true, languages = kCzech } = {}) {
+                   clock = true, languages = kCzech, init = null, ready = true } = {}) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.evaluateOnNewDocument(preferLanguages, languages);
+        if (init) await page.evaluateOnNewDocument(init);
         await page.setViewport({ ...viewport, deviceScaleFactor: scale });
         const tab = new PuppeteerTab(page, url, context);
         await page.setRequestInterception(true);
@@ -210,7 +215,7 @@ const firefox = {
         });
         page.on("console", (message) => { if (message.type() === "error") tab.seen.errors.push(message.text()); });
         page.on("pageerror", (error) => tab.seen.errors.push(String(error)));
-        return tab.start(clock);
+        return tab.start(clock, ready);
       },
       async bare({ viewport = { width: 1000, height: 600 } } = {}) {
         const context = await browser.createBrowserContext();

@@ -17,6 +17,27 @@ async function expectSceneLike(tab, script, what) {
 
 const label = (tab) => tab.attribute("#scene", "aria-label");
 
+// Runs in the page before its scripts: the core is not compiled until
+// window.releaseCore(); window.whatIsShown() tells what the page shows.
+function holdCore() {
+  const compile = WebAssembly.compileStreaming.bind(WebAssembly);
+  const released = new Promise((resolve) => { window.releaseCore = resolve; });
+  WebAssembly.compileStreaming = (source) => released.then(() => compile(source));
+  window.whatIsShown = () => {
+    const canvas = document.getElementById("scene");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return {
+      pixels: btoa(text),
+      form: document.getElementById("form").outerHTML,
+      toolbar: document.getElementById("toolbar").outerHTML,
+      title: document.title,
+      focused: document.activeElement.id,
+    };
+  };
+}
+
 // build-web over http on a free port of this machine, as a school's web server would.
 async function serveBuild() {
   const server = createServer((request, response) => {
@@ -57,6 +78,35 @@ for (const engine of engines) {
       // A request the page did make would have been seen, and refused.
       await tab.evaluate(() => fetch("http://127.0.0.1:8/elsewhere").catch(() => {}));
       assert.deepEqual(tab.seen.refused, ["http://127.0.0.1:8/elsewhere"]);
+      await tab.close();
+    });
+
+    // The first frame shows the form at start as the core gave it when the page was
+    // written; the core, held back here, then takes over with nothing on show changed
+    // (the picture, every control, the toolbar, the focus), in each language. A click
+    // made before the core runs is done once it does.
+    test("shows the core's form before the core runs and hands over with nothing changed", async () => {
+      const start = driverPicture("");
+      for (const languages of [["cs"], ["en"], ["sk"], ["de"]]) {
+        const tab = await browser.open({ languages, init: holdCore, ready: false, clock: false });
+        await tab.waitFor(() => window.tarnivel.firstFrame);
+        const before = await tab.evaluate(() => window.whatIsShown());
+        const diff = sceneDifferences(Buffer.from(before.pixels, "base64"), start);
+        assert.equal(diff.count, 0, `${languages}: ${diff.count} scene pixels differ from the driver's png: ${diff.found.join("; ")}`);
+        const after = await tab.evaluate(() => {
+          window.releaseCore();
+          return window.tarnivel.ready.then(() => window.whatIsShown());
+        });
+        for (const what of Object.keys(before)) assert.equal(after[what], before[what], `${languages}: ${what}`);
+        assert.deepEqual(tab.seen.errors, []);
+        await tab.close();
+      }
+      const tab = await browser.open({ init: holdCore, ready: false, clock: false });
+      await tab.waitFor(() => window.tarnivel.firstFrame);
+      await tab.click("#Panel3");
+      await tab.evaluate(() => { window.releaseCore(); return window.tarnivel.ready; });
+      assert.equal(stateLine(await tab.state(), "Panel3"), stateLine(runDriver("click Panel3\nstate\n").out, "Panel3"));
+      assert.equal(await tab.attribute("#Panel3", "aria-pressed"), "true");
       await tab.close();
     });
 
@@ -310,6 +360,8 @@ describe("start (Chromium)", () => {
     await tab.page.goto(pageUrl());
     await tab.waitFor(() => document.getElementById("error").open);
     assert.match(await tab.text("#error-message"), /WebAssembly.*DecompressionStream/);
+    // The form on show cannot work without the core: it takes no input.
+    assert.equal(await tab.evaluate(() => document.getElementById("form").inert), true);
     await tab.click("#error button");
     assert.equal(await tab.shown("#language"), true);
     await tab.page.selectOption("#language", "cs");

@@ -1,0 +1,153 @@
+// The form at start, as the core shows it, recorded when the page is written: the page
+// shows it in its first frame, before the core is unpacked and compiled, and hands over
+// to the core as soon as it runs (page.js). Everything here is the core's own answer,
+// asked of the very wasm that goes into the page: its first picture (as rectangles of
+// one colour), its controls, their looks and the teacher's words in every language, its
+// action names, where each label's caption starts for every width it may have, and the
+// smallest room for each whole scale (its fit). Nothing is worked
+// out twice: when the core arrives the page asks it again and changes only what differs
+// (the browser tests check that nothing does).
+//
+//   import { recordStartForm } from "./start_form.mjs";
+//   const script = await recordStartForm(coreJsPath, wasmPath, languageCodes);
+import { readFileSync } from "node:fs";
+import vm from "node:vm";
+
+// Scales beyond this (a form 13,840 device pixels wide) are the core's to give once it
+// runs.
+const kLargestScale = 16;
+
+export async function recordStartForm(coreJsPath, wasmPath, languageCodes) {
+  const sandbox = vm.createContext({ console, WebAssembly, TextDecoder, TextEncoder, performance });
+  vm.runInContext(readFileSync(coreJsPath, "utf8"), sandbox, { filename: coreJsPath });
+  const compiled = await WebAssembly.compile(readFileSync(wasmPath));
+
+  let core = null;
+  let frame = null;          // the first picture, one 32-bit RGBA value a pixel
+  let width = 0;
+  const errors = [];
+  core = await new Promise((resolve, reject) => {
+    sandbox.createTarnivel({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+        return {};
+      },
+      timers: { start() {}, stop() {} },
+      paint(pointer, left, top, stripWidth, stripHeight) {
+        const strip = new Uint32Array(core.HEAPU8.buffer.slice(pointer, pointer + stripWidth * stripHeight * 4));
+        for (let y = 0; y < stripHeight; ++y) {
+          frame.set(strip.subarray(y * stripWidth, (y + 1) * stripWidth), (top + y) * width + left);
+        }
+      },
+      reportError: (message) => errors.push(message),
+    }).then(resolve, reject);
+  });
+
+  const text = (pointer) => core.UTF8ToString(pointer);
+  const json = (pointer) => JSON.parse(text(pointer));
+  const setLanguage = (code) => {
+    const size = core.lengthBytesUTF8(code) + 1;
+    const pointer = core._malloc(size);
+    core.stringToUTF8(code, pointer, size);
+    const known = core._tarnivel_set_language(pointer, size - 1);
+    core._free(pointer);
+    if (!known) throw new Error(`the core has no language "${code}"`);
+  };
+
+  core._tarnivel_start();
+  const layout = json(core._tarnivel_controls());
+  width = layout.width;
+  const paint = () => {
+    frame = new Uint32Array(layout.width * layout.height);
+    core._tarnivel_paint_all();
+    return frame;
+  };
+  const picture = paint();
+
+  const languages = {};
+  for (const code of languageCodes) {
+    setLanguage(code);
+    // The canvas shows the scene; every word lies in the HTML over it.
+    if (!paint().every((pixel, i) => pixel === picture[i])) throw new Error(`the first picture differs in "${code}"`);
+    languages[code] = { controls: json(core._tarnivel_controls()), looks: json(core._tarnivel_looks()),
+                        pace: json(core._tarnivel_pace()) };
+  }
+  if (errors.length) throw new Error(`the core reported: ${errors.join("; ")}`);
+
+  const start = {
+    actions: text(core._tarnivel_action_names()).split(" "),
+    captionLefts: captionLefts(core, layout),
+    fitRooms: fitRooms(core),
+    picture: rectangles(picture, layout.width, layout.height),
+    languages,
+  };
+  return `var tarnivelStartForm = ${JSON.stringify(start)};`;
+}
+
+// Where each label's caption starts, by its width in pixels, for every width up to its
+// panel's (a wider caption starts where the widest does): {control index: [left, ...]}.
+function captionLefts(core, layout) {
+  const lefts = {};
+  layout.controls.forEach((control, i) => {
+    if (control.kind !== "label") return;
+    const widest = control.parent >= 0 ? layout.controls[control.parent].width : layout.width;
+    lefts[i] = Array.from({ length: widest + 1 }, (_, width) => core._tarnivel_caption_left(i, width));
+  });
+  return lefts;
+}
+
+// The smallest room, in device pixels, in which the core fits the form at each scale.
+function fitRooms(core) {
+  const huge = 1 << 24;
+  const least = (scale, fits) => {
+    let lo = 1, hi = huge;   // fits(hi) holds
+    while (lo < hi) {
+      const mid = Math.floor((lo + hi) / 2);
+      if (fits(mid)) hi = mid; else lo = mid + 1;
+    }
+    return lo;
+  };
+  const rooms = [];
+  for (let scale = 1; scale <= kLargestScale; ++scale) {
+    rooms.push([least(scale, (w) => core._tarnivel_fit(w, huge, 0, 0) >= scale),
+                least(scale, (h) => core._tarnivel_fit(huge, h, 0, 0) >= scale)]);
+  }
+  return rooms;
+}
+
+// The picture as rectangles of one colour: each row's runs, a run joined to the one of
+// the same place and colour in the row above. {colours: ["#rrggbb"], rects: [x, y, w, h,
+// colour index, ...]}, drawn colour by colour.
+function rectangles(picture, width, height) {
+  const colours = [];
+  const colourIndex = new Map();
+  const rects = [];
+  let open = new Map();   // "x,w,colour" -> [x, y, w, h, colour] reaching the row above
+  for (let y = 0; y <= height; ++y) {
+    const next = new Map();
+    for (let x = 0; y < height && x < width;) {
+      const pixel = picture[y * width + x];
+      let end = x + 1;
+      while (end < width && picture[y * width + end] === pixel) ++end;
+      if (!colourIndex.has(pixel)) {
+        if ((pixel >>> 24) !== 0xff) throw new Error("the first picture is not opaque");
+        colourIndex.set(pixel, colours.length);
+        colours.push("#" + [pixel & 0xff, (pixel >>> 8) & 0xff, (pixel >>> 16) & 0xff]
+          .map((v) => v.toString(16).padStart(2, "0")).join(""));
+      }
+      const key = `${x},${end - x},${colourIndex.get(pixel)}`;
+      const above = open.get(key);
+      if (above) {
+        ++above[3];
+        open.delete(key);
+        next.set(key, above);
+      } else {
+        next.set(key, [x, y, end - x, 1, colourIndex.get(pixel)]);
+      }
+      x = end;
+    }
+    for (const rect of open.values()) rects.push(...rect);
+    open = next;
+  }
+  return { colours, rects };
+}
