@@ -684,13 +684,19 @@
       break;
     }
   }
-  // The core is unpacked and compiled once that frame is out, and the page read to its
-  // end (the core's script comes after this one).
+  // The core is unpacked and compiled once that frame is out (at once in a hidden tab,
+  // which draws no frame), and the page read to its end (the core's script comes after
+  // this one).
+  let coreAsked = false;
+  const askForCore = () => {
+    if (coreAsked) return;
+    coreAsked = true;
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", startCore, { once: true });
+    else startCore();
+  };
   requestAnimationFrame(() => {
     tarnivel.firstFrame = performance.now();
-    setTimeout(() => {
-      if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", startCore, { once: true });
-      else startCore();
-    });
+    setTimeout(askForCore);
   });
+  if (document.visibilityState === "hidden") askForCore();
 })();

@@ -350,6 +350,21 @@ describe("start (Chromium)", () => {
     await tab.close();
   });
 
+  // A page opened in a tab behind others draws no frame until it is shown; its core
+  // starts all the same.
+  test("in a hidden tab, starts its core without waiting for a frame", async () => {
+    const tab = await browser.bare();
+    await tab.context.addInitScript(() => {
+      Object.defineProperty(Document.prototype, "visibilityState", { get: () => "hidden", configurable: true });
+      window.requestAnimationFrame = () => 0;
+    });
+    await tab.page.goto(pageUrl());
+    await tab.waitFor(() => window.tarnivel.ready.then(() => true), undefined, 5000);
+    assert.equal(await tab.evaluate(() => window.tarnivel.firstFrame), null);
+    assert.match(await tab.evaluate(() => window.tarnivel.state()), /^Panel2 /m);
+    await tab.close();
+  });
+
   // A browser too old for the core: the message in a dialog, and once it is closed the
   // language choice (hidden until the page is up) still works, with no error.
   test("without DecompressionStream says why and still offers the languages", async () => {
