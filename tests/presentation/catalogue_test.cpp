@@ -71,7 +71,7 @@ TEST(Catalogues, LookupFallsBackToTheCzechText) {
     const Catalogue& en = *FindCatalogue("en");
     EXPECT_EQ(en.Text("fotovoltaický jev"), "photovoltaic effect");
     EXPECT_EQ(en.Text(Tr("page", "Jazyk")), "Language");
-    EXPECT_EQ(en.Text("PN přechod"), "PN přechod") << "the context is part of the key";
+    EXPECT_EQ(en.Text("Celá obrazovka (F)"), "Celá obrazovka (F)") << "the context is part of the key";
     EXPECT_EQ(en.Text("nic takového"), "nic takového");
     EXPECT_EQ(SourceCatalogue().Text("napětí:  0V"), "napětí:  0V");
     EXPECT_EQ(en.Name(), "English");
