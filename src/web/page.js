@@ -41,7 +41,6 @@
 
   const startForm = tarnivelStartForm;
   let core = null;        // the WebAssembly module, once it runs
-  let built = false;      // the HTML controls and the toolbar are up
   const waiting = [];     // what the user did before the core ran, for it to do
   const Action = Object.fromEntries(startForm.actions.map((name, i) => [name, i]));   // name -> number
   const controls = [];    // in the core's order: {kind, node, ...}
@@ -312,7 +311,7 @@
   }
 
   dialog.addEventListener("close", () => {
-    if (built) mirror();
+    mirror();
     showErrors();
   });
 
@@ -672,7 +671,6 @@
   buildReaches();
   buildToolbar();
   toolbar.hidden = false;
-  built = true;
   showLanguage(language);
   fit();
   drawStartPicture(startForm.picture);
