@@ -4,9 +4,9 @@
 // asked of the very wasm that goes into the page: its first picture (as rectangles of
 // one colour), its controls, their looks and the teacher's words in every language, its
 // action names, where each label's caption starts for every width it may have, and the
-// smallest room for each whole scale (its fit). Nothing is worked
-// out twice: when the core arrives the page asks it again and changes only what differs
-// (the browser tests check that nothing does).
+// smallest room for each whole scale (its fit). Nothing is worked out twice: when the
+// core arrives the page asks it again and changes only what differs (the browser tests
+// check that nothing does).
 //
 //   import { recordStartForm } from "./start_form.mjs";
 //   const script = await recordStartForm(coreJsPath, wasmPath, languageCodes);
