@@ -20,7 +20,7 @@ import { gzipSync } from "node:zlib";
 import { chromium, engines } from "../tests/web/browsers.mjs";
 import { pageUrl, root } from "../tests/web/support.mjs";
 
-const runs = Number(process.env.BENCH_RUNS || 15);
+const runs = Number(process.env.BENCH_RUNS || 30);
 const seconds = Number(process.env.BENCH_SECONDS || 10);
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor((s.length - 1) / 2)]; };
