@@ -11,10 +11,12 @@
 //   tools/build_web.sh && npm ci && node bench/web_bench.mjs
 //
 // BENCH_FIRST_FRAME_ONLY=1 stops after the first frames; TARNIVEL_BROWSERS chooses the
-// browsers for them (tests/web/browsers.mjs).
+// browsers for them (tests/web/browsers.mjs). BENCH_BESIDE=a.html,b.html opens other
+// builds of the page (an older one, a trial) in the same alternation and prints their
+// ratios too: a side-by-side comparison in one run.
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, resolve as resolvePath } from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { chromium, engines } from "../tests/web/browsers.mjs";
@@ -22,6 +24,7 @@ import { pageUrl, root } from "../tests/web/support.mjs";
 
 const runs = Number(process.env.BENCH_RUNS || 30);
 const seconds = Number(process.env.BENCH_SECONDS || 10);
+const beside = (process.env.BENCH_BESIDE || "").split(",").filter(Boolean);
 
 const median = (v) => { const s = [...v].sort((a, b) => a - b); return s[Math.floor((s.length - 1) / 2)]; };
 const percentile = (v, p) => { const s = [...v].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(p * s.length))]; };
@@ -56,10 +59,12 @@ async function firstFrames(engine, blankUrl) {
   const pages = [
     { name: "blank", url: blankUrl, read: () => window.firstFrame },
     { name: "tarnivel", url: pageUrl(), read: () => window.tarnivel && window.tarnivel.firstFrame },
+    ...beside.map((file) => ({ name: file, url: pathToFileURL(resolvePath(file)).href,
+                               read: () => window.tarnivel && window.tarnivel.firstFrame })),
   ];
   const browser = await engine.launch();
   versions.push(`${engine.name} ${await browser.version()}`);
-  const times = { blank: [], tarnivel: [] };
+  const times = Object.fromEntries(pages.map((p) => [p.name, []]));
   const marks = Object.fromEntries(Object.keys(markNames).map((k) => [k, []]));
   try {
     // One round first that is not counted: a browser's first page of a kind pays more.
@@ -93,6 +98,10 @@ async function firstFrames(engine, blankUrl) {
       `best runs ${best(times.tarnivel).toFixed(1)} / ${best(times.blank).toFixed(1)} ms)`, ratio <= 1.5);
   row("  the page's way there, median ms after navigation", "",
       Object.entries(marks).map(([k, v]) => `${k} ${median(v).toFixed(0)}`).join(", "), true);
+  for (const file of beside) {
+    const r = median(times[file]) / median(times.blank);
+    row(`  beside it: ${file}`, "", `${r.toFixed(2)}x (${median(times[file]).toFixed(1)} ms)`, true);
+  }
 }
 
 // ---- per-tick work and memory, on one page that tours every state (Chromium's CDP)
