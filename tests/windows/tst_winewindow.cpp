@@ -230,7 +230,7 @@ void TestWineWindow::scaleTwoDoublesEveryPixel() {
     QTemporaryDir dir;
     Program program({QStringLiteral("--scale"), QStringLiteral("2")});
     const QRect scene = program.Shown();
-    QCOMPARE(scene.size(), 2 * kFormSizeSize);
+    QCOMPARE(scene.size(), 2 * kFormSize);
     const QImage shown = Grab(scene);
     const QImage written = DriverPicture(QString(), dir.filePath(QStringLiteral("start.png")));
     int count = 0;
