@@ -1,6 +1,6 @@
-// What the tests of the built programs share: where the programs are, the form's size
-// and its control panel, the driver's picture of a state, and xdotool on the X server.
-// A test that starts a program defines TARNIVEL_BIN_DIR, the build's bin folder.
+// What the Qt tests of the form and of the built programs share: the form's size and its
+// control panel, where the programs are, the driver's picture of a state, and xdotool on
+// the X server. A test that starts a program defines TARNIVEL_BIN_DIR, the bin folder.
 #pragma once
 
 #include <QDebug>
