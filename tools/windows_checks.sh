@@ -165,10 +165,11 @@ installer_text() {
 }
 # NSIS's own text NAME in its language file LANGUAGE.
 nsis_text() {
-  sed -n "s/.*LangFileString $2 \"\(.*\)\"/\1/p" "/usr/share/nsis/Contrib/Language files/$1.nsh"
+  tr -d '\r' < "/usr/share/nsis/Contrib/Language files/$1.nsh" | sed -n "s/.*LangFileString} $2 \"\(.*\)\"$/\1/p"
 }
 # Waits until the installer's window (or its message box) shows TEXT somewhere.
 installer_shows() {
+  [ -n "$1" ] || { echo "installer_shows: no text to look for"; return 1; }
   for _ in $(seq 60); do
     probe installer > "$work/installer" 2>/dev/null || true
     if grep -qF -- "$1" "$work/installer"; then return 0; fi
@@ -281,6 +282,7 @@ installer_shows "$only_me" || exit 1
 grep -qF -- "checked $(nsis_text English MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS)" "$work/installer" ||
   { echo "an installation for all users exists, and that is not chosen:"; cat "$work/installer"; exit 1; }
 probe installer press "$(control_id "$only_me")" > /dev/null
+installer_shows "checked $only_me" || exit 1
 probe installer press 1 > /dev/null
 installer_shows "$(installer_text en OtherForAllUsers | sed 's/{1}.*//')" || exit 1
 grep -qF -- "$everyone" "$work/installer" || { echo "the question does not name $everyone"; exit 1; }
