@@ -265,8 +265,12 @@ wine_started build-windows/tarnivel-setup.exe /S /CurrentUser
 own=$(location HKCU)
 wine_started build-windows/tarnivel-setup.exe /S
 everyone=$(location HKLM)
-[ -n "$own" ] && [ -n "$everyone" ] || { echo "/S by an administrator: not for all users ('$own', '$everyone')"; exit 1; }
-[ -z "$(location HKCU)" ] && [ ! -e "$(winepath -u "$own")" ] || { echo "/S for all users left the user's own in $own"; exit 1; }
+if [ -z "$own" ] || [ -z "$everyone" ]; then
+  echo "/S by an administrator: not for all users ('$own', '$everyone')"; exit 1
+fi
+if [ -n "$(location HKCU)" ] || [ -e "$(winepath -u "$own")" ]; then
+  echo "/S for all users left the user's own in $own"; exit 1
+fi
 entries=$(find "$drive" -name Tarnivel.lnk | wc -l)
 [ "$entries" = 1 ] || { echo "$entries Start menu entries after /S for all users"; exit 1; }
 # By hand, in English (Wine's language without a locale): the kind installed is chosen;
