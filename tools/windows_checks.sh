@@ -263,6 +263,7 @@ done
 snapshot > "$work/before"
 wine_started build-windows/tarnivel-setup.exe /S /CurrentUser
 own=$(location HKCU)
+wine_started reg add 'HKCU\Software\Tarnivel' /v Language /d de /f >/dev/null
 wine_started build-windows/tarnivel-setup.exe /S
 everyone=$(location HKLM)
 if [ -z "$own" ] || [ -z "$everyone" ]; then
@@ -271,6 +272,8 @@ fi
 if [ -n "$(location HKCU)" ] || [ -e "$(winepath -u "$own")" ]; then
   echo "/S for all users left the user's own in $own"; exit 1
 fi
+wine_started reg query 'HKCU\Software\Tarnivel' /v Language > /dev/null 2>&1 ||
+  { echo "replacing the user's own installation lost the language chosen"; exit 1; }
 entries=$(find "$drive" -name Tarnivel.lnk | wc -l)
 [ "$entries" = 1 ] || { echo "$entries Start menu entries after /S for all users"; exit 1; }
 # By hand, in English (Wine's language without a locale): the kind installed is chosen;
@@ -302,6 +305,6 @@ installer_ends "$setup" || exit 1
 uninstall "$everyone" AllUsers
 snapshot > "$work/after"
 if ! diff "$work/before" "$work/after"; then echo "both kinds: the above was left"; exit 1; fi
-echo "both kinds: /S for all users replaced the user's own; by hand the question came first"
+echo "both kinds: /S for all users replaced the user's own (the language chosen kept); by hand the question came first"
 
 printf '\n--- windows checks: all clean in %d s\n' $(($(date +%s) - started))

@@ -11,9 +11,9 @@
 ;   tarnivel-setup.exe /S [/AllUsers | /CurrentUser]
 ;   "%ProgramFiles%\Tarnivel\uninstall.exe" /S /AllUsers
 ; Where the other kind of installation exists (it would make a second Start menu
-; entry), the installer says so and offers to remove it; silent, it removes it when it
-; may (the same user's own, or all users' when run by an administrator) and otherwise
-; leaves both.
+; entry), the installer says so and offers to remove it when installing; silent, it
+; removes it when it may (the same user's own, or all users' when run by an
+; administrator) and otherwise leaves both.
 ;
 ; Built by tools/build_windows.sh: makensis -INPUTCHARSET UTF8 -DVERSION=... -DBIN=<folder
 ; of the programs> -DOUTFILE=<setup> -DICON=<.ico> -DPICTURE=<.bmp> -DTEXTS=<.nsh>
@@ -121,10 +121,13 @@ Function BeforeDirectory
 FunctionEnd
 
 ; The installation of the other kind than the one chosen, which would be a second Start
-; menu entry: says so and removes it if asked (silent: when it may). $R1 its folder,
-; $R2 its kind; $R3 "back" when the user cancelled.
+; menu entry: says so and, if asked (silent: when it may), has it removed when the
+; installing begins. $R3 "back" when the user cancelled.
+Var OtherFolder
+Var OtherKind
 Function OtherInstallation
   StrCpy $R3 ""
+  StrCpy $OtherFolder ""
   ${If} $MultiUser.InstallMode == "AllUsers"
     ReadRegStr $R1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
     StrCpy $R2 "CurrentUser"
@@ -150,17 +153,27 @@ Function OtherInstallation
   keep:
   Return
   remove:
-  ; In its own folder (_?=), so that it ends before we look; the user's settings stay.
-  ExecWait '"$R1\uninstall.exe" /S /$R2 /KeepSettings _?=$R1'
-  Delete "$R1\uninstall.exe"
-  RMDir "$R1"
-  ${If} $R2 == "AllUsers"
+  StrCpy $OtherFolder $R1
+  StrCpy $OtherKind $R2
+FunctionEnd
+
+; The other installation the user chose to remove, by its own uninstaller in its folder
+; (_?=, so that it ends before we look); the user's settings stay.
+Function RemoveOtherInstallation
+  ${If} $OtherFolder == ""
+    Return
+  ${EndIf}
+  ExecWait '"$OtherFolder\uninstall.exe" /S /$OtherKind /KeepSettings _?=$OtherFolder'
+  Delete "$OtherFolder\uninstall.exe"
+  RMDir "$OtherFolder"
+  ${If} $OtherKind == "AllUsers"
     ReadRegStr $R4 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${Else}
     ReadRegStr $R4 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${EndIf}
   ${If} $R4 != ""
-  ${OrIf} ${FileExists} "$R1\*.*"
+  ${OrIf} ${FileExists} "$OtherFolder\*.*"
+    StrCpy $R1 $OtherFolder
     MessageBox MB_OK|MB_ICONEXCLAMATION "$(OtherNotRemoved)" /SD IDOK
   ${EndIf}
 FunctionEnd
@@ -170,6 +183,7 @@ Function un.onInit
 FunctionEnd
 
 Section "Tarnivel"
+  Call RemoveOtherInstallation
   SetOutPath "$INSTDIR"
   File "${BIN}\tarnivel.exe"
   File "${BIN}\tarnivel-script.exe"
