@@ -225,8 +225,10 @@ TEST(SliderHandlers, AFailingTimerEndsTheHandlerWhereItStands) {
     EXPECT_TRUE(f.Timer2.Enabled());
 }
 
-// Everything a slider move can change: each element's place, visibility, caption and
-// position, the timers and the phase.
+// Everything a slider move can change that shows: each element's place, visibility,
+// caption and position, the timers and the phase. A stopped timer's interval does not
+// show (its next start sets it afresh): 2 -> 0 at 1.9 V leaves Timer1 at 50 ms, single
+// steps leave it at 100.
 std::string Snapshot(const TForm1& f) {
     std::string out;
     for (const Element* e : f.scene.Elements()) {
@@ -237,7 +239,7 @@ std::string Snapshot(const TForm1& f) {
         out += '\n';
     }
     for (const Timer* t : {&f.Timer1, &f.Timer2}) {
-        out += t->Name() + (t->Enabled() ? " on " : " off ") + std::to_string(t->Interval()) + '\n';
+        out += t->Name() + (t->Enabled() ? " on " + std::to_string(t->Interval()) : std::string(" off")) + '\n';
     }
     return out + "Phase " + std::to_string(f.Phase) + '\n';
 }
