@@ -26,6 +26,10 @@
 // with the language submenu (switches the words at once, kept for the next start).
 // A toolkit error raised by a handler shows in an error box once the message that
 // caused it is done with; the timers go on ticking under it.
+//
+// The class is written in parts: form_window.cpp (the frame, its scroll bars, the fit,
+// the keys and the actions), form_view.cpp (the scene and the controls), panel_painting.cpp,
+// window_menu.cpp and form_accessibility.cpp (what a screen reader is answered).
 #pragma once
 
 #include <windows.h>
@@ -103,7 +107,7 @@ private:
     void ClickButton(Native& control);
     void Perform(Command command);
     void TeachAndShow(Action action);
-    void ShowPace(Pace before);
+    void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
     void Describe();
     void ShowContextMenu(LPARAM where);
     void SetLanguage(const Catalogue& language);
@@ -134,6 +138,7 @@ private:
     std::vector<Rect> stale_;
     std::deque<std::string> errors_;
     std::string described_;
+    SpeedLimit limit_ = SpeedLimit::None;   // shown in the title until the teacher's next action
     std::vector<std::pair<int, HFONT>> fonts_;
     HBRUSH white_ = nullptr;
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;

@@ -9,7 +9,7 @@
 
 #include "desktop/main_window.h"
 #include "desktop/program.h"
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/scroll_bar_view.h"
 #include "script/script_runner.h"
 
 using namespace tarnivel;
