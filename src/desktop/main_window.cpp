@@ -230,11 +230,13 @@ void MainWindow::TeachAndShow(Action action) {
     const Pace before = CurrentPace();
     Timer* stepped = Teach(action, *timers_);
     if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
-    if (stepped != nullptr || CurrentPace() != before) ShowPace(before, stepped != nullptr);
+    const Pace after = PaceAfter(action, before, *timers_);
+    if (stepped != nullptr || after != before) ShowPace(before, stepped != nullptr, after.limit);
 }
 
-void MainWindow::ShowPace(Pace before, bool stepped) {
-    const Pace pace = CurrentPace();
+void MainWindow::ShowPace(Pace before, bool stepped, SpeedLimit limit) {
+    limit_ = limit;
+    const Pace pace = ShownPace();
     setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
     if (pauseAction_ != nullptr) {
         pauseAction_->setText(FromUtf8(Text(pace.paused ? TeacherText::Resume : TeacherText::Pause)));
@@ -254,7 +256,7 @@ void MainWindow::ShowPace(Pace before, bool stepped) {
 // In full screen the state stands in small grey letters in the top left corner of the
 // white around the form, and only where it does not reach the form.
 void MainWindow::PlaceMark() {
-    const QString words = FromUtf8(PaceWords(CurrentPace()));
+    const QString words = FromUtf8(PaceWords(ShownPace()));
     if (!isFullScreen() || words.isEmpty()) {
         if (paceMark_ != nullptr) paceMark_->hide();
         return;
@@ -369,8 +371,7 @@ void MainWindow::SetLanguage(const Catalogue& language) {
         pauseAction_ = nullptr;
         speedActions_ = nullptr;
     }
-    const Pace pace = CurrentPace();
-    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
+    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, ShownPace())));
     PlaceMark();
 }
 

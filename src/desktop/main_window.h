@@ -119,7 +119,9 @@ private:
 
     void BuildKeys();
     void TeachAndShow(Action action);
-    void ShowPace(Pace before, bool stepped);
+    void ShowPace(Pace before, bool stepped, SpeedLimit limit = SpeedLimit::None);
+    // The pace with the words of the last teacher's action that found the speed at its end.
+    Pace ShownPace() const { return {CurrentPace().paused, CurrentPace().slowdown, limit_}; }
     void PlaceMark();
     void OpenMenuByKey();
     void ReportError(const std::string& message);
@@ -140,6 +142,7 @@ private:
     QActionGroup* speedActions_ = nullptr;
     QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
     QString announced_;
+    SpeedLimit limit_ = SpeedLimit::None;
     QSize wanted_;   // the client size asked for before the first show
     int chosenScale_ = 1;
     bool fittedToScreen_ = false;

@@ -23,14 +23,22 @@ bool IsTeacherAction(Action action);
 // tick; every other action (and a step with no timer running) returns nullptr.
 Timer* Teach(Action action, PacedTimerService& timers);
 
+// "+" at full speed or "-" at the slowest: nowhere to go, which the front end says.
+enum class SpeedLimit { None, Fastest, Slowest };
+
 // What the user sees of the teacher's time.
 struct Pace {
     bool paused = false;
     int slowdown = 1;   // 1, 2 or 4
+    SpeedLimit limit = SpeedLimit::None;  // set only by PaceAfter, shown until the next action
 
     bool operator==(const Pace&) const = default;
 };
 Pace PaceOf(const PacedTimerService& timers);
+
+// The pace to show after one of the teacher's actions, `before` being the pace before
+// it: the service's, with `limit` set when "+" or "-" found the speed at its end.
+Pace PaceAfter(Action action, Pace before, const PacedTimerService& timers);
 
 // Every word of the teacher's controls.
 enum class TeacherText {
@@ -56,6 +64,10 @@ enum class TeacherText {
     AnnounceSpeed1,
     AnnounceSpeed2,
     AnnounceSpeed4,
+    Fastest,        // "+" or "-" at the end of the speeds: in the title and the mark
+    Slowest,
+    AnnounceFastest,
+    AnnounceSlowest,
 };
 std::string_view Text(TeacherText text);
 
@@ -63,7 +75,8 @@ std::string_view Text(TeacherText text);
 std::string_view SpeedCaption(int slowdown);
 
 // The state in a few words, empty at normal speed and running: "pozastaveno",
-// "zpomaleno 2x", "pozastaveno, zpomaleno 4x". The mark beside the form in full screen.
+// "zpomaleno 2x", "pozastaveno, zpomaleno 4x", "zpomaleno 4x, nejnižší rychlost". The
+// mark beside the form in full screen.
 std::string PaceWords(Pace pace);
 
 // The window's title: the form's caption, then the state after a dash
@@ -71,8 +84,9 @@ std::string PaceWords(Pace pace);
 std::string PaceTitle(std::string_view caption, Pace pace);
 
 // What a screen reader is told when the state changes from `before` to `after`
-// ("Animace pozastavena.", "Poloviční rychlost."), and of a step when `stepped`. Empty
-// when nothing worth telling changed.
+// ("Animace pozastavena.", "Poloviční rychlost."), of a step when `stepped`, and of a
+// speed that could go no further ("Už je nejvyšší rychlost."). Empty when nothing worth
+// telling happened.
 std::string PaceAnnouncement(Pace before, Pace after, bool stepped);
 
 }  // namespace tarnivel

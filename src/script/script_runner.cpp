@@ -158,6 +158,9 @@ int ScriptRunner::Run(std::string_view script) {
 }
 
 bool ScriptRunner::RunNumbered(int number, std::string_view line) {
+    // Editors that mark a file as UTF-8 (older Notepad) put the mark before the first line.
+    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     if (RunLine(line)) return true;
     out_.Flush();
     err_.Write("line " + std::to_string(number) + ": " + error_ + '\n');

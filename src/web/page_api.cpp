@@ -169,7 +169,9 @@ public:
     int Teach(Action action) {
         const Pace before = PaceOf(timers_);
         Timer* stepped = tarnivel::Teach(action, timers_);
-        announced_ = PaceAnnouncement(before, PaceOf(timers_), stepped != nullptr);
+        const Pace after = PaceAfter(action, before, timers_);
+        limit_ = after.limit;
+        announced_ = PaceAnnouncement(before, after, stepped != nullptr);
         if (stepped == nullptr) return Dispatch({});
         return Dispatch([stepped] { stepped->Tick(); });
     }
@@ -177,6 +179,7 @@ public:
     bool SetSlowdown(int factor) {
         const Pace before = PaceOf(timers_);
         if (!timers_.SetSlowdown(factor)) return false;
+        limit_ = SpeedLimit::None;
         announced_ = PaceAnnouncement(before, PaceOf(timers_), false);
         return true;
     }
@@ -186,7 +189,8 @@ public:
     //    "toolbar": "...", "pause": "...", "step": "...", "speed": "...",
     //    "speeds": [{"slowdown": 1, "caption": "Rychlost 1x"}, ...]}
     std::string PaceJson() const {
-        const Pace pace = PaceOf(timers_);
+        Pace pace = PaceOf(timers_);
+        pace.limit = limit_;
         JsonText out;
         out << "{\"paused\":" << (pace.paused ? "true" : "false") << ",\"slowdown\":" << pace.slowdown
             << ",\"title\":";
@@ -352,6 +356,7 @@ private:
     std::vector<Rgb> strip_;
     bool controlsChanged_ = false;
     std::string announced_;
+    SpeedLimit limit_ = SpeedLimit::None;  // the last teacher's action found the speed at its end
 };
 
 std::unique_ptr<Page> page;

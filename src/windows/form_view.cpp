@@ -246,7 +246,7 @@ void FormWindow::Slide(Native& control, int request) {
     }
     position = std::clamp(position, ScrollBar::Min, ScrollBar::Max);
     if (position == slider.Position()) return;
-    Dispatch([&slider, position] { slider.SetPosition(position); });
+    Dispatch([this, &slider, position] { form_->MoveLevel(slider, position); });
 }
 
 void FormWindow::ClickButton(Native& control) {

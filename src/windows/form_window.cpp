@@ -343,17 +343,20 @@ void FormWindow::Perform(Command command) {
 }
 
 // The teacher's time is the timer service's; a step's tick goes through the dispatcher
-// as any tick does. The title and the scene's description say the state.
+// as any tick does. The title and the scene's description say the state; the title also
+// says when "+" or "-" found the speed at its end, until the next of these actions.
 void FormWindow::TeachAndShow(Action action) {
     const Pace before = PaceOf(*timers_);
     Timer* stepped = Teach(action, *timers_);
     if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
-    ShowPace(before);
+    ShowPace(before, PaceAfter(action, before, *timers_).limit);
 }
 
-void FormWindow::ShowPace(Pace before) {
-    const Pace pace = PaceOf(*timers_);
-    if (pace == before) return;
+void FormWindow::ShowPace(Pace before, SpeedLimit limit) {
+    Pace pace = PaceOf(*timers_);
+    pace.limit = limit;
+    if (pace == before && limit_ == limit) return;
+    limit_ = limit;
     SetWindowTextW(frame_, Wide(PaceTitle(StoredForm().caption, pace)).c_str());
     Describe();
 }

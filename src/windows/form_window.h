@@ -107,7 +107,7 @@ private:
     void ClickButton(Native& control);
     void Perform(Command command);
     void TeachAndShow(Action action);
-    void ShowPace(Pace before);
+    void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
     void Describe();
     void ShowContextMenu(LPARAM where);
     void SetLanguage(const Catalogue& language);
@@ -138,6 +138,7 @@ private:
     std::vector<Rect> stale_;
     std::deque<std::string> errors_;
     std::string described_;
+    SpeedLimit limit_ = SpeedLimit::None;   // shown in the title until the teacher's next action
     std::vector<std::pair<int, HFONT>> fonts_;
     HBRUSH white_ = nullptr;
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;

@@ -103,13 +103,14 @@ void TestTeacherControls::keysByTheCharacterTheyType() {
         {"another Cyrillic letter", {Qt::Key_unknown, QStringLiteral("ж"), Qt::NoModifier, 47}, false, 1, "Tarnivel"},
         {"- main row", {Qt::Key_Minus, "-"}, false, 2, "Tarnivel – zpomaleno 2x"},
         {"- keypad", {Qt::Key_Minus, "-", Qt::KeypadModifier}, false, 4, "Tarnivel – zpomaleno 4x"},
-        {"- at the slowest", {Qt::Key_Minus, "-"}, false, 4, "Tarnivel – zpomaleno 4x"},
+        {"- at the slowest", {Qt::Key_Minus, "-"}, false, 4, "Tarnivel – zpomaleno 4x, nejnižší rychlost"},
         {"+ keypad", {Qt::Key_Plus, "+", Qt::KeypadModifier}, false, 2, "Tarnivel – zpomaleno 2x"},
         {"+ with Shift (US)", {Qt::Key_Plus, "+", Qt::ShiftModifier}, false, 1, "Tarnivel"},
-        {"+ at normal", {Qt::Key_Plus, "+"}, false, 1, "Tarnivel"},
-        {"= is not +", {Qt::Key_Equal, "="}, false, 1, "Tarnivel"},
-        {"Ctrl+P is not P", {Qt::Key_P, QString(), Qt::ControlModifier}, false, 1, "Tarnivel"},
-        {"Alt+P is not P", {Qt::Key_P, "p", Qt::AltModifier}, false, 1, "Tarnivel"},
+        {"+ at normal", {Qt::Key_Plus, "+"}, false, 1, "Tarnivel – nejvyšší rychlost"},
+        // The words stay until the teacher's next action.
+        {"= is not +", {Qt::Key_Equal, "="}, false, 1, "Tarnivel – nejvyšší rychlost"},
+        {"Ctrl+P is not P", {Qt::Key_P, QString(), Qt::ControlModifier}, false, 1, "Tarnivel – nejvyšší rychlost"},
+        {"Alt+P is not P", {Qt::Key_P, "p", Qt::AltModifier}, false, 1, "Tarnivel – nejvyšší rychlost"},
         {"full stop steps", {Qt::Key_Period, "."}, true, 1, "Tarnivel – pozastaveno"},
     };
     for (const Row& row : rows) {
@@ -279,6 +280,8 @@ void TestTeacherControls::descriptionAndAnnouncements() {
          "Fotovoltaický jev, osvětlení 1, animace běží čtyřikrát pomaleji.", "Čtvrtinová rychlost."},
         {[&] { QTest::keyClick(Focused(), Qt::Key_Plus); QTest::keyClick(Focused(), Qt::Key_Plus); },
          "Fotovoltaický jev, osvětlení 1, animace běží.", "Normální rychlost."},
+        {[&] { QTest::keyClick(Focused(), Qt::Key_Plus); }, "Fotovoltaický jev, osvětlení 1, animace běží.",
+         "Už je nejvyšší rychlost."},
     };
     for (const Row& row : rows) {
         row.act();
@@ -315,6 +318,8 @@ void TestTeacherControls::fullScreenMarkBesideTheForm() {
     QVERIFY(!mark->isVisible());
     QTest::keyClick(Focused(), Qt::Key_P);
     QVERIFY(mark->isVisible());
+    QTest::keyClick(Focused(), Qt::Key_Plus);   // at normal speed already
+    QCOMPARE(mark->text(), QStringLiteral("pozastaveno, nejvyšší rychlost"));
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     QTRY_VERIFY(!window_->isFullScreen());
     QVERIFY(!mark->isVisible());

@@ -87,6 +87,8 @@ describe("the teacher's controls", () => {
         going: "animace běží dvakrát pomaleji" },
       { act: () => page.keyboard.press("+"), pressed: "false", speed: "1", title: "Tarnivel", mark: "",
         told: "Normální rychlost.", going: "animace běží" },
+      { act: () => page.keyboard.press("+"), pressed: "false", speed: "1", title: "Tarnivel – nejvyšší rychlost",
+        mark: "nejvyšší rychlost", told: "Už je nejvyšší rychlost.", going: "animace běží" },
       { act: () => page.keyboard.press("NumpadSubtract"), pressed: "false", speed: "2", title: "Tarnivel – zpomaleno 2x",
         mark: "zpomaleno 2x", told: "Poloviční rychlost.", going: "animace běží dvakrát pomaleji" },
     ];

@@ -94,8 +94,9 @@ TEST_F(FormWindowTest, TheSceneIsANamedAnimationDescribedAsItChanges) {
     Scroll("ScrollBar1", SB_LINERIGHT);
     EXPECT_EQ(Ask(window.SceneWindow()).description, "Fotovoltaický jev, osvětlení 1, animace běží.");
     Click("Panel3");
-    Scroll("ScrollBar2", SB_RIGHT);  // a jump from 0 to 1,9 V sets the pace but starts nothing
-    EXPECT_EQ(Ask(window.SceneWindow()).description, "Elektroluminiscenční jev, napětí 1,9 V, animace stojí.");
+    Scroll("ScrollBar2", SB_RIGHT);  // a jump from 0 to 1,9 V passes 1,7 V: the animation runs
+    EXPECT_EQ(Ask(window.SceneWindow()).description, "Elektroluminiscenční jev, napětí 1,9 V, animace běží.");
+    EXPECT_TRUE(window.Form().Timer1.Enabled());
     Scroll("ScrollBar2", SB_LINELEFT);
     EXPECT_EQ(Ask(window.SceneWindow()).description, "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
 }
@@ -147,8 +148,8 @@ TEST_F(FormWindowTest, ScrollBarRequestsMoveTheSliderAndItsWords) {
     EXPECT_EQ(Narrow(label), "napětí: 1,7V");
 }
 
-// P holds the animation, '.' gives one tick, '-' slows it: the title and the scene's
-// description say so; the model's timer is untouched.
+// P holds the animation, '.' gives one tick, '-' slows it, '+' at full speed has nowhere
+// to go: the title and the scene's description say so; the model's timer is untouched.
 TEST_F(FormWindowTest, TeacherKeysHoldStepAndSlowTheAnimation) {
     Scroll("ScrollBar1", SB_LINERIGHT);
     ASSERT_TRUE(window.Form().Timer2.Enabled());
@@ -168,6 +169,10 @@ TEST_F(FormWindowTest, TeacherKeysHoldStepAndSlowTheAnimation) {
     EXPECT_EQ(window.Form().Timer2.Interval(), 100);
     Type(L'x');  // no key of the table: nothing changes
     EXPECT_EQ(Title(), "Tarnivel");
+    EXPECT_TRUE(Type(L'+'));  // at full speed already: the title says so until the next action
+    EXPECT_EQ(Title(), "Tarnivel – nejvyšší rychlost");
+    EXPECT_TRUE(Type(L'p'));
+    EXPECT_EQ(Title(), "Tarnivel – pozastaveno");
 }
 
 }  // namespace
