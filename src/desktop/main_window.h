@@ -37,6 +37,8 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "desktop/form_view.h"
@@ -44,6 +46,7 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
+#include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 
 class QAction;
@@ -97,7 +100,7 @@ public:
     // layout pixel at scale 1), whatever the screen's own scale.
     QImage ClientImage() { return view_->ClientImage(); }
 
-    // The scale of the normal window, 1 to 4, or kFitScale; call before showing.
+    // The scale of the normal window, kMinScale to kMaxScale, or kFitScale; call before showing.
     void SetStartScale(int scale);
     // The scale the form is drawn at now.
     int Scale() const { return view_->Scale(); }
@@ -122,6 +125,8 @@ private:
     void ShowPace(Pace before, bool stepped);
     void PlaceMark();
     void OpenMenuByKey();
+    void AddSpeeds(QMenu& menu);
+    void AddLanguages(QMenu& menu, std::string_view caption);
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
     void FollowWindowState();
@@ -136,7 +141,8 @@ private:
     std::unique_ptr<FormView> view_;   // after the model, which it refers to
     std::vector<QShortcut*> leaveFullScreen_;
     QMenu* menu_ = nullptr;
-    QAction* pauseAction_ = nullptr;
+    // The entries whose caption follows the pace (Pozastavit, Pokračovat).
+    std::vector<std::pair<QAction*, MenuEntry>> captionedByPace_;
     QActionGroup* speedActions_ = nullptr;
     QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
     QString announced_;

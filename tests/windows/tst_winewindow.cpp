@@ -97,9 +97,11 @@ class Program {
 public:
     explicit Program(const QStringList& arguments = {}, const QString& failTimerStarts = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Failing timer starts are a hook of the test build only.
         if (!failTimerStarts.isEmpty()) environment.insert(QStringLiteral("TARNIVEL_FAIL_TIMER_STARTS"), failTimerStarts);
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral("wine"), QStringList{WindowsBuild() + QStringLiteral("/bin/tarnivel.exe")} + arguments);
+        const QString program = failTimerStarts.isEmpty() ? QStringLiteral("/bin/tarnivel.exe") : QStringLiteral("/bin/tarnivel-checks.exe");
+        process.start(QStringLiteral("wine"), QStringList{WindowsBuild() + program} + arguments);
     }
     ~Program() {
         if (process.state() != QProcess::NotRunning) {
