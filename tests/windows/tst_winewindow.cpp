@@ -222,15 +222,17 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
     QCOMPARE(program.process.exitCode(), 0);
 }
 
-// The first timer start fails: the slider's move shows the error box ("tarnivel", the
-// toolkit's message); after OK the program goes on, and the next start works.
+// The first timer start fails (in the test build, tarnivel-checks.exe): the slider's move
+// shows the error box titled after the program ("tarnivel-checks", as the shipped one is
+// "tarnivel"), with the toolkit's message; after OK the program goes on, and the next
+// start works.
 void TestWineWindow::errorBoxAndTheProgramGoesOn() {
     Program program({QStringLiteral("--lang"), QStringLiteral("cs")}, QStringLiteral("1"));
     QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
     Key("Right");
     QList<Place> box;
     QVERIFY2(WaitFor([&] { return !(box = Probe({QStringLiteral("box")})).isEmpty(); }, 10000), "no error box");
-    QCOMPARE(box.first().text, QStringLiteral("tarnivel"));
+    QCOMPARE(box.first().text, QStringLiteral("tarnivel-checks"));
     QVERIFY(!Find(box, QStringLiteral("Static"), QStringLiteral("Not enough timers available")).client.isEmpty());
     Key("Return");
     QVERIFY2(WaitFor([] { return Probe({QStringLiteral("box")}).isEmpty(); }, 10000), "the box stayed");
