@@ -37,6 +37,8 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qt_form/form_view.h"
@@ -44,6 +46,7 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
+#include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 
 class QAction;
@@ -97,7 +100,7 @@ public:
     // layout pixel at scale 1), whatever the screen's own scale.
     QImage ClientImage() { return view_->ClientImage(); }
 
-    // The scale of the normal window, 1 to 4, or kFitScale; call before showing.
+    // The scale of the normal window, kMinScale to kMaxScale, or kFitScale; call before showing.
     void SetStartScale(int scale);
     // The scale the form is drawn at now.
     int Scale() const { return view_->Scale(); }
@@ -124,6 +127,8 @@ private:
     Pace ShownPace() const { return {CurrentPace().paused, CurrentPace().slowdown, limit_}; }
     void PlaceMark();
     void OpenMenuByKey();
+    void AddSpeeds(QMenu& menu);
+    void AddLanguages(QMenu& menu, std::string_view caption);
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
     void FollowWindowState();
@@ -138,7 +143,8 @@ private:
     std::unique_ptr<FormView> view_;   // after the model, which it refers to
     std::vector<QShortcut*> leaveFullScreen_;
     QMenu* menu_ = nullptr;
-    QAction* pauseAction_ = nullptr;
+    // The entries whose caption follows the pace (Pozastavit, Pokračovat).
+    std::vector<std::pair<QAction*, MenuEntry>> captionedByPace_;
     QActionGroup* speedActions_ = nullptr;
     QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
     QString announced_;

@@ -22,6 +22,7 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::FullScreen, Tr("Celá obrazovka")},
     {TeacherText::CopyPicture, Tr("Kopírovat obrázek")},
     {TeacherText::Quit, Tr("Konec")},
+    {TeacherText::Language, Tr("Jazyk")},
     {TeacherText::Toolbar, Tr("Ovládání animace")},
     {TeacherText::Paused, Tr("pozastaveno")},
     {TeacherText::Slowed2, Tr("zpomaleno 2x")},

@@ -2,7 +2,8 @@
 // slow motion (normal, 1/2, 1/4). Their actions and keys are in actions.h; here is what
 // they do to the front end's timer service, what the front end shows of the teacher's
 // time (title, a mark beside the form, words for screen readers), and every caption of
-// the window's menu and the page's toolbar, in one table through Words().
+// the window's menu and the page's toolbar (presentation/menu.h), in one table through
+// Words().
 //
 // All of it is state of the front end's timer service (scene/paced_timers.h), never of
 // the model: the model's timers, their intervals and the driver's state stay as they are.
@@ -54,6 +55,7 @@ enum class TeacherText {
     FullScreen,
     CopyPicture,
     Quit,
+    Language,       // the language choice
     Toolbar,        // the toolbar's accessible name
     Paused,         // the state, in the title and the mark
     Slowed2,

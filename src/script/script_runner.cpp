@@ -303,8 +303,9 @@ bool ScriptRunner::Png(std::string_view path) {
 
 bool ScriptRunner::SetScale(std::string_view value) {
     std::int64_t scale = 0;
-    if (!ParseCount(value, kMaxScale, scale) || scale == 0) {
-        return Fail("scale: " + Quoted(value) + " is not a number from 1 to " + std::to_string(kMaxScale));
+    if (!ParseCount(value, kMaxScale, scale) || scale < kMinScale) {
+        return Fail("scale: " + Quoted(value) + " is not a number from " + std::to_string(kMinScale) + " to " +
+                    std::to_string(kMaxScale));
     }
     scale_ = static_cast<int>(scale);
     return true;

@@ -45,6 +45,7 @@
 #include "presentation/actions.h"
 #include "presentation/catalogue.h"
 #include "presentation/controls.h"
+#include "presentation/looks.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "windows/accessible.h"
@@ -82,6 +83,12 @@ public:
     // Keys of the window and Tab between controls; true when the message was used.
     bool PreTranslate(MSG& message);
 
+    // The context menu as it opens now (the teacher's menu in the words and the pace on
+    // show), for ShowContextMenu and the tests; the caller destroys it.
+    HMENU BuildContextMenu();
+    // Shows every text in `language` (captions, the menu, names for screen readers).
+    void SetLanguage(const Catalogue& language);
+
 private:
     struct Native;
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -110,7 +117,6 @@ private:
     void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
     void Describe();
     void ShowContextMenu(LPARAM where);
-    void SetLanguage(const Catalogue& language);
     void SwitchByKey(Effect effect);
     void CopyPicture();
     void ShowNextError();
@@ -120,7 +126,7 @@ private:
     void ToggleFullScreen();
     void FitScreen();
     int DpiScale() const;
-    HFONT Font(int pixels);
+    HFONT Font(ControlKind kind);
 
     HINSTANCE instance_;
     Options options_;
@@ -139,7 +145,7 @@ private:
     std::deque<std::string> errors_;
     std::string described_;
     SpeedLimit limit_ = SpeedLimit::None;   // shown in the title until the teacher's next action
-    std::vector<std::pair<int, HFONT>> fonts_;
+    std::vector<std::pair<CaptionFont, HFONT>> fonts_;   // at the scale they were made for
     HBRUSH white_ = nullptr;
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
     int chosenScale_ = 1;

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "desktop/main_window.h"
+#include "presentation/menu.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 
@@ -69,6 +70,7 @@ private slots:
     void theOtherKeysWorkWhilePaused();
     void aStepIsTheDriversTick();
     void contextMenu();
+    void menuIsTheFloors();
     void descriptionAndAnnouncements();
     void fullScreenMarkBesideTheForm();
 
@@ -254,6 +256,56 @@ void TestTeacherControls::contextMenu() {
     item("Pokračovat")->trigger();
     QCOMPARE(window_->CurrentPace(), (Pace{false, 2}));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tarnivel – zpomaleno 2x"));
+}
+
+// The menu is the floor's teacher's menu for the desktop, entry for entry, in every
+// language and in both paces: captions, keys, separators, the speeds, the languages.
+void TestTeacherControls::menuIsTheFloors() {
+    Show();
+    for (const Catalogue& language : Catalogues()) {
+        window_->SetLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const bool paused : {false, true}) {
+            if (window_->CurrentPace().paused != paused) window_->Perform({Action::TogglePause, 0});
+            const Pace pace = window_->CurrentPace();
+            const QList<QAction*> shown = window_->ContextMenu().actions();
+            qsizetype i = 0;
+            const auto next = [&]() -> QAction* {
+                if (i >= shown.size()) qFatal("the menu ends early");
+                return shown[i++];
+            };
+            for (const MenuEntry& entry : TeacherMenu(Platform::Desktop)) {
+                const char* where = ActionName(entry.command.action).data();
+                switch (entry.item) {
+                    case MenuItem::Separator: QVERIFY(next()->isSeparator()); break;
+                    case MenuItem::Command: {
+                        QAction* action = next();
+                        QCOMPARE(action->text().toStdString(), std::string(MenuCaption(entry, pace)));
+                        QVERIFY2(action->shortcut().toString(QKeySequence::PortableText).toStdString() ==
+                                     KeyHint(Platform::Desktop, entry.command),
+                                 where);
+                        break;
+                    }
+                    case MenuItem::Speeds:
+                        for (const int slowdown : PacedTimerService::kSlowdowns) {
+                            QAction* speed = next();
+                            QCOMPARE(speed->text().toStdString(), std::string(SpeedCaption(slowdown)));
+                            QCOMPARE(speed->isChecked(), slowdown == pace.slowdown);
+                        }
+                        break;
+                    case MenuItem::Languages: {
+                        QAction* submenu = next();
+                        QCOMPARE(submenu->text().toStdString(), std::string(MenuCaption(entry, pace)));
+                        QVERIFY(submenu->menu() != nullptr);
+                        QCOMPARE(submenu->menu()->actions().size(), static_cast<qsizetype>(Catalogues().size()));
+                        break;
+                    }
+                }
+            }
+            QCOMPARE(i, shown.size());
+        }
+    }
+    window_->SetLanguage(SourceCatalogue());
 }
 
 void TestTeacherControls::descriptionAndAnnouncements() {

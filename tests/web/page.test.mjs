@@ -245,8 +245,9 @@ for (const engine of engines) {
       await tab.close();
     });
 
+    // Failing timer starts are a hook of the checks build only.
     test("a toolkit error shows a modal dialog with the message and OK, and the page goes on", async () => {
-      const tab = await browser.open();
+      const tab = await browser.open({ name: "tarnivel-checks.html" });
       await tab.evaluate(() => window.tarnivel.failNextTimerStarts(1));
       await tab.press("ArrowRight");
       assert.equal(await tab.shown("dialog#error"), true);
