@@ -20,6 +20,7 @@
 #endif
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "desktop/panel_view.h"
@@ -399,13 +400,23 @@ int MainWindow::LargestScale(QSize room, QMargins frame) {
     return std::max(1, FitScale({room.width(), room.height()}, around));
 }
 
+// The frame the window system reports, once it has framed the window; none before. While
+// openbox frames the window, Qt passes on margins measured against a frame window not yet
+// sized (right and bottom below zero, as far as minus the client's size): those are no
+// frame either.
+std::optional<QMargins> MainWindow::ReportedFrame() const {
+    if (windowHandle() == nullptr) return std::nullopt;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) {
+        return std::nullopt;
+    }
+    return frame;
+}
+
 // The frame around the client area; assumed until the window system has framed the
 // window. Qt's whole-number scale divides the screen and the frame alike, so counting in
 // Qt's pixels counts device pixels.
-QMargins MainWindow::Frame() const {
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    return frame.isNull() ? kAssumedFrame : frame;
-}
+QMargins MainWindow::Frame() const { return ReportedFrame().value_or(kAssumedFrame); }
 
 void MainWindow::SetStartScale(int scale) {
     if (scale == kFitScale) {
@@ -447,9 +458,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-// A window manager frames the window once it is shown, before it is first exposed (or
-// moves it by its frame): from then on the real frame is known, and the window is fitted
-// again with it.
+// A window manager frames the window once it is shown, around its first expose (or
+// moves it by its frame): each frame it reports is fitted to.
 void MainWindow::moveEvent(QMoveEvent* event) {
     QScrollArea::moveEvent(event);
     FitToKnownFrame();
@@ -460,27 +470,37 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QScrollArea::eventFilter(watched, event);
 }
 
+// openbox frames a window in steps, and the margins Qt reports pass through some of them
+// ((0, 0, 1, 13) before (1, 10, 1, 3)): the fit follows each new frame, not the first.
+// Maximized or full screen the frame is the window manager's business.
 void MainWindow::FitToKnownFrame() {
-    if (!fittedToScreen_ || frameKnown_ || windowHandle() == nullptr) return;
-    if (windowHandle()->frameMargins().isNull()) return;
-    frameKnown_ = true;
-    windowHandle()->removeEventFilter(this);
+    if (!fittedToScreen_ || isMaximized() || isFullScreen()) return;
+    const std::optional<QMargins> frame = ReportedFrame();
+    if (!frame || frame == fittedFrame_) return;
+    fittedFrame_ = frame;
     FitScreen();
 }
 
 // The window, frame included, within the screen's free area: smaller if it must be (the
 // scroll bars then appear), and moved in from the stored place only as far as needed.
+// Once the frame is known, where the frame is comes from the client's place and the
+// frame's margins: Qt's own frame position (pos()) may still be the client's then, and
+// a move by it left the title bar above the screen. The window is placed by its client
+// area (setGeometry), which does not depend on that either.
 void MainWindow::FitScreen() {
     if (isMaximized() || isFullScreen() || screen() == nullptr) return;
     const QRect room = screen()->availableGeometry();
     const QMargins frame = Frame();
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize client = wanted_.boundedTo(room.size() - frameSize);
-    if (client != size()) resize(client);
-    const QSize outer = client + frameSize;
-    if (room.contains(QRect(pos(), outer))) return;
-    move(std::clamp(x(), room.left(), room.left() + room.width() - outer.width()),
-         std::clamp(y(), room.top(), room.top() + room.height() - outer.height()));
+    const QSize client = wanted_.boundedTo(room.size().shrunkBy(frame));
+    const QPoint corner = fittedFrame_ ? geometry().topLeft() - QPoint(frame.left(), frame.top()) : pos();
+    QRect outer(corner, client.grownBy(frame));
+    if (room.contains(outer)) {
+        if (client != size()) resize(client);
+        return;
+    }
+    outer.moveTo(std::clamp(outer.left(), room.left(), room.left() + room.width() - outer.width()),
+                 std::clamp(outer.top(), room.top(), room.top() + room.height() - outer.height()));
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client));
 }
 
 }  // namespace tarnivel

@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "desktop/form_view.h"
@@ -125,6 +126,7 @@ private:
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
     void FollowWindowState();
+    std::optional<QMargins> ReportedFrame() const;
     QMargins Frame() const;
     void FitScreen();
     void FitToKnownFrame();
@@ -143,7 +145,7 @@ private:
     QSize wanted_;   // the client size asked for before the first show
     int chosenScale_ = 1;
     bool fittedToScreen_ = false;
-    bool frameKnown_ = false;
+    std::optional<QMargins> fittedFrame_;   // the window system's frame last fitted to
 };
 
 }  // namespace tarnivel
