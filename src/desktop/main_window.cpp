@@ -25,6 +25,7 @@
 
 #include "desktop/panel_view.h"
 #include "desktop/program.h"
+#include "desktop/reduced_view.h"
 #include "desktop/scene_view.h"
 #include "desktop/scroll_bar_view.h"
 #include "presentation/fit.h"
@@ -37,8 +38,6 @@ namespace {
 const QMargins kAssumedFrame(8, 32, 8, 8);
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QSize FormQSize(int scale) { return QSize(FormSize().width, FormSize().height) * scale; }
 
 // To assistive technology the window is a frame with its caption as its name (a scroll
 // area would read as a mere filler).
@@ -271,7 +270,7 @@ void MainWindow::PlaceMark() {
     paceMark_->adjustSize();
     paceMark_->move(8, 8);
     const SceneView& scene = view_->Widget();
-    const QRect form(scene.mapTo(viewport(), QPoint()), scene.size());
+    const QRect form = Reduced() ? reduced_->FormArea() : QRect(scene.mapTo(viewport(), QPoint()), scene.size());
     paceMark_->setVisible(!form.intersects(paceMark_->geometry()));
     paceMark_->raise();
 }
@@ -357,11 +356,13 @@ void MainWindow::SwitchByKey(Effect effect) {
 void MainWindow::Dispatch(const std::function<void()>& event) {
     dispatcher_.Run(event);
     view_->Mirror();
+    if (Reduced()) reduced_->update();
 }
 
 void MainWindow::SetLanguage(const Catalogue& language) {
     ShowLanguage(language);
     view_->Mirror();
+    if (Reduced()) reduced_->update();
     // The menu is made afresh in the new language when it next opens (not here: this
     // may run from one of its own entries).
     if (menu_ != nullptr) {
@@ -418,14 +419,46 @@ std::optional<QMargins> MainWindow::ReportedFrame() const {
 // Qt's pixels counts device pixels.
 QMargins MainWindow::Frame() const { return ReportedFrame().value_or(kAssumedFrame); }
 
+// The plan for `room` with `frame` around it; where not even scale 1 fits, scale 1 (the
+// window then shows scroll bars).
+FitPlan MainWindow::RoomPlan(QSize room, QMargins frame) {
+    const FitPlan plan = PlanFit({room.width(), room.height()},
+                                 {frame.left() + frame.right(), frame.top() + frame.bottom()});
+    return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
+}
+
 void MainWindow::SetStartScale(int scale) {
+    const auto whole = [](int k) { return FitPlan{k, {FormSize().width * k, FormSize().height * k}}; };
+    chosen_ = whole(std::clamp(scale, 1, 4));
     if (scale == kFitScale) {
         QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-        scale = screen != nullptr ? LargestScale(screen->availableGeometry().size(), Frame()) : 1;
+        if (screen != nullptr) chosen_ = RoomPlan(screen->availableGeometry().size(), Frame());
+        if (chosen_.scale > 4) chosen_ = whole(4);
     }
-    chosenScale_ = std::clamp(scale, 1, 4);
-    view_->SetScale(chosenScale_);
-    resize(FormQSize(chosenScale_));
+    ShowPlan(chosen_);
+    resize(chosen_.size.width, chosen_.size.height);
+}
+
+bool MainWindow::Reduced() const { return reduced_ != nullptr && !reduced_->isHidden(); }
+
+// The form at the plan's whole scale; reduced, the form's own widgets are covered by
+// their reduced picture, and the scroll bars are off (the larger form beneath never shows).
+void MainWindow::ShowPlan(const FitPlan& plan) {
+    view_->SetScale(plan.scale);
+    const bool reduced = plan.Reduced();
+    if (reduced && reduced_ == nullptr) {
+        reduced_ = new ReducedView(view_->Widget(), viewport());
+        connect(qApp, &QApplication::focusChanged, reduced_, [this] { reduced_->update(); });
+    }
+    const Qt::ScrollBarPolicy bars = reduced ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(bars);
+    setVerticalScrollBarPolicy(bars);
+    if (reduced_ == nullptr) return;
+    reduced_->setVisible(reduced);
+    if (!reduced) return;
+    reduced_->setGeometry(viewport()->rect());
+    reduced_->SetFormSize(QSize(plan.size.width, plan.size.height));
+    reduced_->raise();
 }
 
 // Maximized or full screen the form takes the room it has; otherwise the chosen scale.
@@ -434,7 +467,7 @@ void MainWindow::FollowWindowState() {
     for (QShortcut* shortcut : leaveFullScreen_) shortcut->setEnabled(fullScreen);
     const Qt::Alignment alignment = fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
     if (this->alignment() != alignment) setAlignment(alignment);
-    view_->SetScale(fullScreen || isMaximized() ? LargestScale(size()) : chosenScale_);
+    ShowPlan(fullScreen || isMaximized() ? RoomPlan(size()) : chosen_);
     PlaceMark();
 }
 

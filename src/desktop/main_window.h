@@ -45,6 +45,7 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
+#include "presentation/fit.h"
 #include "presentation/teacher_controls.h"
 
 class QAction;
@@ -54,6 +55,7 @@ class QMenu;
 
 namespace tarnivel {
 
+class ReducedView;
 class SceneView;
 
 class MainWindow : public QScrollArea {
@@ -105,6 +107,9 @@ public:
     // The largest whole scale at which the form fits in `room` with `frame` around it
     // (at least 1: below that the window shows scroll bars).
     static int LargestScale(QSize room, QMargins frame = {});
+    // How the form is shown in `room` with `frame` around it, maximized or full screen
+    // (presentation/fit.h): scale 1 where not even that fits.
+    static FitPlan RoomPlan(QSize room, QMargins frame = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -129,6 +134,8 @@ private:
     std::optional<QMargins> ReportedFrame() const;
     QMargins Frame() const;
     void FitScreen();
+    void ShowPlan(const FitPlan& plan);
+    bool Reduced() const;
     void FitToKnownFrame();
     void SwitchByKey(Effect effect);
 
@@ -143,7 +150,8 @@ private:
     QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
     QString announced_;
     QSize wanted_;   // the client size asked for before the first show
-    int chosenScale_ = 1;
+    FitPlan chosen_{1, FormSize()};   // the normal window's
+    ReducedView* reduced_ = nullptr;  // over the form, at a fractional scale
     bool fittedToScreen_ = false;
     std::optional<QMargins> fittedFrame_;   // the window system's frame last fitted to
 };
