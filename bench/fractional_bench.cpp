@@ -17,7 +17,7 @@
 #include <map>
 #include <string>
 
-#include "desktop/form_view.h"
+#include "qt_form/form_view.h"
 #include "desktop/reduced_view.h"
 #include "model/form.h"
 #include "presentation/fit.h"

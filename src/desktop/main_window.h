@@ -40,7 +40,7 @@
 #include <optional>
 #include <vector>
 
-#include "desktop/form_view.h"
+#include "qt_form/form_view.h"
 #include "desktop/qt_timer_service.h"
 #include "model/dispatcher.h"
 #include "model/form.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/random_session.h"
+#include "support/random_session.h"
 #include "web/page.h"
 
 extern "C" {

@@ -1,4 +1,4 @@
-#include "model/random_session.h"
+#include "support/random_session.h"
 
 namespace tarnivel {
 namespace {

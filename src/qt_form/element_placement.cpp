@@ -1,4 +1,4 @@
-#include "desktop/element_placement.h"
+#include "qt_form/element_placement.h"
 
 namespace tarnivel {
 namespace {

@@ -1,4 +1,4 @@
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/scroll_bar_view.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 
-#include "desktop/element_placement.h"
+#include "qt_form/element_placement.h"
 #include "presentation/actions.h"
 
 namespace tarnivel {

@@ -1,4 +1,4 @@
-#include "desktop/scene_view.h"
+#include "qt_form/scene_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "desktop/palette_colors.h"
+#include "qt_form/palette_colors.h"
 
 namespace tarnivel {
 
