@@ -20,10 +20,12 @@
 #endif
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "qt_form/panel_view.h"
 #include "desktop/program.h"
+#include "desktop/reduced_view.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 #include "presentation/fit.h"
@@ -38,8 +40,6 @@ namespace {
 const QMargins kAssumedFrame(8, 32, 8, 8);
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QSize FormQSize(int scale) { return QSize(FormSize().width, FormSize().height) * scale; }
 
 // To assistive technology the window is a frame with its caption as its name (a scroll
 // area would read as a mere filler).
@@ -276,7 +276,7 @@ void MainWindow::PlaceMark() {
     paceMark_->adjustSize();
     paceMark_->move(8, 8);
     const SceneView& scene = view_->Widget();
-    const QRect form(scene.mapTo(viewport(), QPoint()), scene.size());
+    const QRect form = Reduced() ? reduced_->FormArea() : QRect(scene.mapTo(viewport(), QPoint()), scene.size());
     paceMark_->setVisible(!form.intersects(paceMark_->geometry()));
     paceMark_->raise();
 }
@@ -367,11 +367,13 @@ void MainWindow::SwitchByKey(Effect effect) {
 void MainWindow::Dispatch(const std::function<void()>& event) {
     dispatcher_.Run(event);
     view_->Mirror();
+    if (Reduced()) reduced_->update();
 }
 
 void MainWindow::SetLanguage(const Catalogue& language) {
     ShowLanguage(language);
     view_->Mirror();
+    if (Reduced()) reduced_->update();
     // The menu is made afresh in the new language when it next opens (not here: this
     // may run from one of its own entries).
     if (menu_ != nullptr) {
@@ -409,22 +411,64 @@ int MainWindow::LargestScale(QSize room, QMargins frame) {
     return std::max(1, FitScale({room.width(), room.height()}, around));
 }
 
+// The frame the window system reports, once it has framed the window; none before. While
+// openbox frames the window, Qt passes on margins measured against a frame window not yet
+// sized (right and bottom below zero, as far as minus the client's size): those are no
+// frame either.
+std::optional<QMargins> MainWindow::ReportedFrame() const {
+    if (windowHandle() == nullptr) return std::nullopt;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) {
+        return std::nullopt;
+    }
+    return frame;
+}
+
 // The frame around the client area; assumed until the window system has framed the
 // window. Qt's whole-number scale divides the screen and the frame alike, so counting in
 // Qt's pixels counts device pixels.
-QMargins MainWindow::Frame() const {
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    return frame.isNull() ? kAssumedFrame : frame;
+QMargins MainWindow::Frame() const { return ReportedFrame().value_or(kAssumedFrame); }
+
+// The plan for `room` with `frame` around it; where not even scale 1 fits, scale 1 (the
+// window then shows scroll bars).
+FitPlan MainWindow::RoomPlan(QSize room, QMargins frame) {
+    const FitPlan plan = PlanFit({room.width(), room.height()},
+                                 {frame.left() + frame.right(), frame.top() + frame.bottom()});
+    return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
 }
 
 void MainWindow::SetStartScale(int scale) {
+    const auto whole = [](int k) { return FitPlan{k, {FormSize().width * k, FormSize().height * k}}; };
+    chosen_ = whole(std::clamp(scale, kMinScale, kMaxScale));
     if (scale == kFitScale) {
         QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-        scale = screen != nullptr ? LargestScale(screen->availableGeometry().size(), Frame()) : 1;
+        if (screen != nullptr) chosen_ = RoomPlan(screen->availableGeometry().size(), Frame());
+        if (chosen_.scale > kMaxScale) chosen_ = whole(kMaxScale);
     }
-    chosenScale_ = std::clamp(scale, kMinScale, kMaxScale);
-    view_->SetScale(chosenScale_);
-    resize(FormQSize(chosenScale_));
+    ShowPlan(chosen_);
+    resize(chosen_.size.width, chosen_.size.height);
+}
+
+bool MainWindow::Reduced() const { return reduced_ != nullptr && !reduced_->isHidden(); }
+
+// The form at the plan's whole scale; reduced, the form's own widgets are covered by
+// their reduced picture, and the scroll bars are off (the larger form beneath never shows).
+void MainWindow::ShowPlan(const FitPlan& plan) {
+    view_->SetScale(plan.scale);
+    const bool reduced = plan.Reduced();
+    if (reduced && reduced_ == nullptr) {
+        reduced_ = new ReducedView(view_->Widget(), viewport());
+        connect(qApp, &QApplication::focusChanged, reduced_, [this] { reduced_->update(); });
+    }
+    const Qt::ScrollBarPolicy bars = reduced ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(bars);
+    setVerticalScrollBarPolicy(bars);
+    if (reduced_ == nullptr) return;
+    reduced_->setVisible(reduced);
+    if (!reduced) return;
+    reduced_->setGeometry(viewport()->rect());
+    reduced_->SetFormSize(QSize(plan.size.width, plan.size.height));
+    reduced_->raise();
 }
 
 // Maximized or full screen the form takes the room it has; otherwise the chosen scale.
@@ -433,7 +477,7 @@ void MainWindow::FollowWindowState() {
     for (QShortcut* shortcut : leaveFullScreen_) shortcut->setEnabled(fullScreen);
     const Qt::Alignment alignment = fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
     if (this->alignment() != alignment) setAlignment(alignment);
-    view_->SetScale(fullScreen || isMaximized() ? LargestScale(size()) : chosenScale_);
+    ShowPlan(fullScreen || isMaximized() ? RoomPlan(size()) : chosen_);
     PlaceMark();
 }
 
@@ -457,9 +501,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-// A window manager frames the window once it is shown, before it is first exposed (or
-// moves it by its frame): from then on the real frame is known, and the window is fitted
-// again with it.
+// A window manager frames the window once it is shown, around its first expose (or
+// moves it by its frame): each frame it reports is fitted to.
 void MainWindow::moveEvent(QMoveEvent* event) {
     QScrollArea::moveEvent(event);
     FitToKnownFrame();
@@ -470,27 +513,37 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QScrollArea::eventFilter(watched, event);
 }
 
+// openbox frames a window in steps, and the margins Qt reports pass through some of them
+// ((0, 0, 1, 13) before (1, 10, 1, 3)): the fit follows each new frame, not the first.
+// Maximized or full screen the frame is the window manager's business.
 void MainWindow::FitToKnownFrame() {
-    if (!fittedToScreen_ || frameKnown_ || windowHandle() == nullptr) return;
-    if (windowHandle()->frameMargins().isNull()) return;
-    frameKnown_ = true;
-    windowHandle()->removeEventFilter(this);
+    if (!fittedToScreen_ || isMaximized() || isFullScreen()) return;
+    const std::optional<QMargins> frame = ReportedFrame();
+    if (!frame || frame == fittedFrame_) return;
+    fittedFrame_ = frame;
     FitScreen();
 }
 
 // The window, frame included, within the screen's free area: smaller if it must be (the
 // scroll bars then appear), and moved in from the stored place only as far as needed.
+// Once the frame is known, where the frame is comes from the client's place and the
+// frame's margins: Qt's own frame position (pos()) may still be the client's then, and
+// a move by it left the title bar above the screen. The window is placed by its client
+// area (setGeometry), which does not depend on that either.
 void MainWindow::FitScreen() {
     if (isMaximized() || isFullScreen() || screen() == nullptr) return;
     const QRect room = screen()->availableGeometry();
     const QMargins frame = Frame();
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize client = wanted_.boundedTo(room.size() - frameSize);
-    if (client != size()) resize(client);
-    const QSize outer = client + frameSize;
-    if (room.contains(QRect(pos(), outer))) return;
-    move(std::clamp(x(), room.left(), room.left() + room.width() - outer.width()),
-         std::clamp(y(), room.top(), room.top() + room.height() - outer.height()));
+    const QSize client = wanted_.boundedTo(room.size().shrunkBy(frame));
+    const QPoint corner = fittedFrame_ ? geometry().topLeft() - QPoint(frame.left(), frame.top()) : pos();
+    QRect outer(corner, client.grownBy(frame));
+    if (room.contains(outer)) {
+        if (client != size()) resize(client);
+        return;
+    }
+    outer.moveTo(std::clamp(outer.left(), room.left(), room.left() + room.width() - outer.width()),
+                 std::clamp(outer.top(), room.top(), room.top() + room.height() - outer.height()));
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client));
 }
 
 }  // namespace tarnivel

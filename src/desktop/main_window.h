@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -46,6 +47,7 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
+#include "presentation/fit.h"
 #include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 
@@ -56,6 +58,7 @@ class QMenu;
 
 namespace tarnivel {
 
+class ReducedView;
 class SceneView;
 
 class MainWindow : public QScrollArea {
@@ -107,6 +110,9 @@ public:
     // The largest whole scale at which the form fits in `room` with `frame` around it
     // (at least 1: below that the window shows scroll bars).
     static int LargestScale(QSize room, QMargins frame = {});
+    // How the form is shown in `room` with `frame` around it, maximized or full screen
+    // (presentation/fit.h): scale 1 where not even that fits.
+    static FitPlan RoomPlan(QSize room, QMargins frame = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -132,8 +138,11 @@ private:
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
     void FollowWindowState();
+    std::optional<QMargins> ReportedFrame() const;
     QMargins Frame() const;
     void FitScreen();
+    void ShowPlan(const FitPlan& plan);
+    bool Reduced() const;
     void FitToKnownFrame();
     void SwitchByKey(Effect effect);
 
@@ -150,9 +159,10 @@ private:
     QString announced_;
     SpeedLimit limit_ = SpeedLimit::None;
     QSize wanted_;   // the client size asked for before the first show
-    int chosenScale_ = 1;
+    FitPlan chosen_{1, FormSize()};   // the normal window's
+    ReducedView* reduced_ = nullptr;  // over the form, at a fractional scale
     bool fittedToScreen_ = false;
-    bool frameKnown_ = false;
+    std::optional<QMargins> fittedFrame_;   // the window system's frame last fitted to
 };
 
 }  // namespace tarnivel

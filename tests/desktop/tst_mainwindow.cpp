@@ -395,10 +395,11 @@ void TestMainWindow::resizingMovesNothing() {
     const QImage grabbed = window_->grab(QRect(1000, 600, 10, 10)).toImage();
     QCOMPARE(grabbed.pixelColor(5, 5), QColor(Qt::white));
 
+    // Maximized on 1280 x 1024 the form is drawn at 2 and reduced (presentation/fit.h).
     window_->showMaximized();
     QTRY_VERIFY(window_->isMaximized());
     QCOMPARE(scene->pos(), QPoint(0, 0));
-    QCOMPARE(panel1->pos(), QPoint(0, 328));
+    QCOMPARE(panel1->pos(), QPoint(0, 328 * window_->Scale()));
 }
 
 // After an event only the scene rectangles it made stale are repainted, never the whole
