@@ -22,9 +22,9 @@
 #include <windows.h>
 #endif
 
+#include "presentation/about.h"
 #include "presentation/catalogue.h"
 #include "presentation/language_choice.h"
-#include "tarnivel_version.h"
 
 namespace tarnivel {
 namespace {
@@ -143,7 +143,7 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(version)) {
         request.exitStatus = 0;
-        request.output = QStringLiteral("%1 %2\n").arg(program, QStringLiteral(TARNIVEL_VERSION));
+        request.output = QString::fromStdString(VersionText(program.toStdString()));
         return request;
     }
     if (parser.isSet(scale)) {

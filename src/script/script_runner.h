@@ -115,6 +115,7 @@ private:
     bool RunNumbered(int number, std::string_view line);
     bool Fail(std::string message);
     std::optional<Control> ControlNamed(std::string_view name, ControlKind kind) const;
+    bool FailWithNoTimer(std::string_view command);
     bool Click(std::string_view name);
     bool Slide(std::string_view name, std::string_view value);
     bool Tick(std::string_view count);

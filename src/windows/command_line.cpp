@@ -1,7 +1,7 @@
 #include "windows/command_line.h"
 
+#include "presentation/about.h"
 #include "presentation/catalogue.h"
-#include "tarnivel_version.h"
 
 namespace tarnivel {
 namespace {
@@ -49,7 +49,7 @@ StartRequest ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         if (word == "-v" || word == "--version") {
             request.exitStatus = 0;
-            request.output = program + " " TARNIVEL_VERSION "\n";
+            request.output = VersionText(program);
             return request;
         }
         if (word == "--lang" || word.rfind("--lang=", 0) == 0) {
