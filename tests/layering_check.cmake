@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The include graph runs one way: scene <- model <- presentation <- script <- front ends.
 # Fails on any include against it:
 #   - a floor including a floor above it, or a front end;

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The README's two commands as a new user meets them: a fresh minimal Debian 12 root
 # (debootstrap --variant=minbase bookworm) with this machine's Debian 12 apt sources, read
 # now (tools/package_check.sh --sources), the committed HEAD of this repository cloned into

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the release files of the commit checked out, each edition built from a clean
 # clone of it (nothing from this folder's builds or changes goes in), and writes dist/:
 #   tarnivel_VERSION_amd64.deb   the Debian package (cpack -G DEB)

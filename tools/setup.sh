@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs on Debian 12 what Tarnivel needs, and nothing that is already there.
 #   tools/setup.sh          building and running the window and the driver
 #   tools/setup.sh --web    building the web edition (tools/build_web.sh)

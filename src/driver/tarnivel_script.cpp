@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel-script: runs a script (the file named as the one argument, or standard
 // input) against the program's model and prints state blocks; see script_runner.h.
 // Built without pictures (the Windows edition), `png` and `gif` lines fail with a reason.

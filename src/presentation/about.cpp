@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "O programu" text and the --version text; see about.h.
 #include "presentation/about.h"
 

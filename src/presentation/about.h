@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every edition says about itself: the "O programu" text (name, version, what it is,
 // the licence and its no-warranty sentence, where the source is, the libraries built in
 // with their licences) and the `--version` text of each program. The version, the

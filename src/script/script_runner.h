@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless driver's interpreter: reads script lines and acts as a user would on the
 // program's start state, with a virtual clock in place of the wall clock.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of tarnivel.exe: the same options as the desktop window's.
 //   --scale N|fit   N times larger (1 to 4), or as large as fits the screen
 //   --lang CODE     the texts in that language (cs, de, en, sk)

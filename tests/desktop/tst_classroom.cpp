@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window in a classroom: drawn at a whole-number scale (on request, maximized, full
 // screen), started within a small screen, run from the keyboard, heard by assistive
 // technology, and its command line. Runs on offscreen screens of 640 x 400 and

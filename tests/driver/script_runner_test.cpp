@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless driver: a script in, the exact state block out; every kind of bad line
 // ends in its "line N:" message and status 2, after the lines before it were carried out.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel-script run as a user runs it: its options, a script that is no file, a line of
 // binary garbage on the error stream, standard input, and pictures with no display.
 #include <QProcess>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each edition says about itself: the "O programu" box in every language and the
 // --version text of the programs.
 #include <gtest/gtest.h>
