@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs on Debian 12 what Tarnivel needs, and nothing that is already there.
-#   tools/setup.sh          building and running the window and the driver
+#   tools/setup.sh          building and running the window and the driver, and their
+#                           package (cpack -G DEB)
 #   tools/setup.sh --web    building the web edition (tools/build_web.sh)
 #   tools/setup.sh --windows  building the Windows edition (tools/build_windows.sh) and
 #                           trying it under Wine on a virtual display
