@@ -63,7 +63,8 @@ TEST(About, EveryEditionInEveryLanguageNamesVersionLicenceSourceAndLibraries) {
             EXPECT_NE(lines[5].find("https://tarnivel.cz/"), std::string::npos) << lines[5];
             EXPECT_EQ(lines[6], c.libraries);
             for (std::size_t i = 0; i < libraries.size(); ++i) {
-                EXPECT_EQ(lines[7 + i], std::string(libraries[i].name) + " (" + std::string(libraries[i].licence) + ")");
+                const Library& library = libraries[i];
+                EXPECT_EQ(lines[7 + i], std::string(library.name) + " (" + std::string(library.licence) + ")");
             }
         }
     }
@@ -73,7 +74,9 @@ TEST(About, EveryEditionInEveryLanguageNamesVersionLicenceSourceAndLibraries) {
 TEST(About, EachEditionNamesTheLibrariesBuiltIntoIt) {
     const auto names = [](Edition edition) {
         std::string all;
-        for (const Library& library : LibrariesOf(edition)) all += std::string(library.name) + ": " + std::string(library.licence) + "; ";
+        for (const Library& library : LibrariesOf(edition)) {
+            all += std::string(library.name) + ": " + std::string(library.licence) + "; ";
+        }
         return all;
     };
     EXPECT_EQ(names(Edition::Desktop),
