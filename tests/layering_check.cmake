@@ -2,26 +2,28 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The include graph runs one way: scene <- model <- presentation <- script <- front ends.
-# Fails on any include against it:
+# The include graph runs one way: scene <- model <- presentation <- script <- front ends,
+# with the Qt form view (qt_form) between the script floor and the two front ends that
+# show it, the window (desktop) and the driver. Fails on any include against it:
 #   - a floor including a floor above it, or a front end;
-#   - anything beneath the front ends including Qt, the browser's API (emscripten) or Win32;
-#   - a front end including another front end; the driver may draw with the desktop's
-#     form view (desktop/form_view.h), which is not the window;
+#   - anything beneath the front ends and qt_form including Qt, the browser's API
+#     (emscripten) or Win32;
+#   - qt_form including a front end, or a front end other than desktop and driver
+#     including qt_form;
+#   - a front end including another front end;
 #   - any file of src/ including tools/.
 # Usage: cmake -DSOURCE_DIR=<repo>/src -P layering_check.cmake
 set(platform "<Q[A-Za-z]*>|<Qt|<QtCore|<emscripten|<windows\\.h>|<winuser\\.h>")
 set(front "desktop/|driver/|web/|windows/")
-set(rule_scene "model/|presentation/|script/|${front}|${platform}")
-set(rule_model "presentation/|script/|${front}|${platform}")
-set(rule_presentation "script/|${front}|${platform}")
-set(rule_script "${front}|${platform}")
+set(rule_scene "model/|presentation/|script/|qt_form/|${front}|${platform}")
+set(rule_model "presentation/|script/|qt_form/|${front}|${platform}")
+set(rule_presentation "script/|qt_form/|${front}|${platform}")
+set(rule_script "qt_form/|${front}|${platform}")
+set(rule_qt_form "${front}|<emscripten|<windows\\.h>|<winuser\\.h>")
 set(rule_desktop "driver/|web/|windows/")
 set(rule_driver "web/|windows/|desktop/")
-set(rule_web "desktop/|driver/|windows/")
-set(rule_windows "desktop/|driver/|web/")
-# Includes a floor may make although its rule would refuse them.
-set(allowed_driver "\"desktop/form_view\\.h\"")
+set(rule_web "qt_form/|desktop/|driver/|windows/")
+set(rule_windows "qt_form/|desktop/|driver/|web/")
 
 set(broken "")
 file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
@@ -40,9 +42,6 @@ foreach(folder IN LISTS folders)
       set(bad FALSE)
       if(line MATCHES "${rule_${folder}}")
         set(bad TRUE)
-        if(DEFINED allowed_${folder} AND line MATCHES "${allowed_${folder}}")
-          set(bad FALSE)
-        endif()
       endif()
       if(line MATCHES "[\"<](\\.\\./)*tools/" OR line MATCHES "[\"<][^\">]*\\.\\./")
         set(bad TRUE)
@@ -70,4 +69,4 @@ if(broken)
   list(JOIN broken "\n  " text)
   message(FATAL_ERROR "includes against the floors:\n  ${text}")
 endif()
-message(STATUS "every include runs down the floors: scene <- model <- presentation <- script <- front ends")
+message(STATUS "every include runs down the floors: scene <- model <- presentation <- script <- (qt_form <-) front ends")

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/random_session.h"
+#include "support/random_session.h"
 
 namespace {
 

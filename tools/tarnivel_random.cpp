@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/random_session.h"
+#include "support/random_session.h"
 
 namespace {
 

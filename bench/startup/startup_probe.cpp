@@ -9,7 +9,7 @@
 
 #include "desktop/main_window.h"
 #include "desktop/program.h"
-#include "desktop/scene_view.h"
+#include "qt_form/scene_view.h"
 #include "first_frame.h"
 
 int main(int argc, char* argv[]) {

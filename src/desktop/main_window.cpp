@@ -26,10 +26,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "desktop/panel_view.h"
+#include "qt_form/panel_view.h"
 #include "desktop/program.h"
-#include "desktop/scene_view.h"
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/scene_view.h"
+#include "qt_form/scroll_bar_view.h"
 #include "presentation/fit.h"
 
 namespace tarnivel {

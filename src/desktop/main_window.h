@@ -43,7 +43,7 @@
 #include <memory>
 #include <vector>
 
-#include "desktop/form_view.h"
+#include "qt_form/form_view.h"
 #include "desktop/qt_timer_service.h"
 #include "model/dispatcher.h"
 #include "model/form.h"

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "desktop/form_view.h"
+#include "qt_form/form_view.h"
 #include "driver/gif_encoder.h"
 #include "driver/replacing_file.h"
 #include "presentation/controls.h"

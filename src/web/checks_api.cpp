@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "model/random_session.h"
+#include "support/random_session.h"
 #include "web/page.h"
 
 extern "C" {

@@ -30,6 +30,10 @@
 // with the language submenu (switches the words at once, kept for the next start).
 // A toolkit error raised by a handler shows in an error box once the message that
 // caused it is done with; the timers go on ticking under it.
+//
+// The class is written in parts: form_window.cpp (the frame, its scroll bars, the fit,
+// the keys and the actions), form_view.cpp (the scene and the controls), panel_painting.cpp,
+// window_menu.cpp and form_accessibility.cpp (what a screen reader is answered).
 #pragma once
 
 #include <windows.h>

@@ -16,10 +16,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "desktop/label_view.h"
-#include "desktop/panel_view.h"
+#include "qt_form/label_view.h"
+#include "qt_form/panel_view.h"
 #include "desktop/program.h"
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/scroll_bar_view.h"
 #include "presentation/catalogue.h"
 #include "presentation/texts.h"
 #include "window_test.h"

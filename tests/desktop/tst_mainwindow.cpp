@@ -12,16 +12,16 @@
 #include <QStyleOptionSlider>
 #include <QtTest>
 
-#include "desktop/label_view.h"
+#include "qt_form/label_view.h"
 #include "desktop/main_window.h"
-#include "desktop/panel_view.h"
+#include "qt_form/panel_view.h"
 #include "desktop/program.h"
-#include "desktop/scene_view.h"
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/scene_view.h"
+#include "qt_form/scroll_bar_view.h"
 
 #include "window_test.h"
 
-#include "paint_recorder.h"
+#include "qt_form/paint_recorder.h"
 
 using namespace tarnivel;
 

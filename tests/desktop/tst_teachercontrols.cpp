@@ -16,8 +16,8 @@
 #include <QtTest>
 
 #include "desktop/main_window.h"
-#include "desktop/scene_view.h"
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/scene_view.h"
+#include "qt_form/scroll_bar_view.h"
 
 #include "window_test.h"
 

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/label_view.h"
+#include "qt_form/label_view.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
 
-#include "desktop/element_placement.h"
-#include "desktop/palette_colors.h"
+#include "qt_form/element_placement.h"
+#include "qt_form/palette_colors.h"
 #include "presentation/controls.h"
 #include "presentation/fit.h"
 

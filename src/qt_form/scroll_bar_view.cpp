@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/scroll_bar_view.h"
 
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
@@ -12,7 +12,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 
-#include "desktop/element_placement.h"
+#include "qt_form/element_placement.h"
 #include "presentation/actions.h"
 
 namespace tarnivel {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/element_placement.h"
+#include "qt_form/element_placement.h"
 
 namespace tarnivel {
 namespace {

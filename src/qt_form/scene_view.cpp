@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/scene_view.h"
+#include "qt_form/scene_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>

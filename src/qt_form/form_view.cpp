@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/form_view.h"
+#include "qt_form/form_view.h"
 
 #include <QAccessibleWidget>
 
-#include "desktop/label_view.h"
-#include "desktop/palette_colors.h"
-#include "desktop/panel_view.h"
-#include "desktop/scene_view.h"
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/label_view.h"
+#include "qt_form/palette_colors.h"
+#include "qt_form/panel_view.h"
+#include "qt_form/scene_view.h"
+#include "qt_form/scroll_bar_view.h"
 #include "presentation/description.h"
 
 namespace tarnivel {

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/scene_view.h"
+#include "qt_form/scene_view.h"
 #include "model/form.h"
 #include "presentation/actions.h"
 #include "presentation/controls.h"

@@ -6,7 +6,7 @@
 // state. The seed is in the failure message, so a failing session can be replayed.
 #include <gtest/gtest.h>
 
-#include "model/random_session.h"
+#include "support/random_session.h"
 
 namespace tarnivel {
 namespace {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/random_session.h"
+#include "support/random_session.h"
 
 namespace tarnivel {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "desktop/main_window.h"
 #include "desktop/program.h"
-#include "desktop/scroll_bar_view.h"
+#include "qt_form/scroll_bar_view.h"
 
 using namespace tarnivel;
 

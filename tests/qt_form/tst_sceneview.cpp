@@ -12,7 +12,7 @@
 
 #include "desktop/main_window.h"
 #include "desktop/program.h"
-#include "desktop/scene_view.h"
+#include "qt_form/scene_view.h"
 
 #include "paint_recorder.h"
 

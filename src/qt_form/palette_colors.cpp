@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/palette_colors.h"
+#include "qt_form/palette_colors.h"
 
 namespace tarnivel {
 

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "desktop/panel_view.h"
+#include "qt_form/panel_view.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "desktop/element_placement.h"
-#include "desktop/palette_colors.h"
+#include "qt_form/element_placement.h"
+#include "qt_form/palette_colors.h"
 #include "presentation/controls.h"
 
 namespace tarnivel {

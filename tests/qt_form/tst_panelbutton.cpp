@@ -7,7 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "desktop/panel_view.h"
+#include "qt_form/panel_view.h"
 #include "desktop/program.h"
 #include "scene/scene.h"
 

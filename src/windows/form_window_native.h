@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the files of FormWindow share: the window classes they create and the record of
+// each control's window. For src/windows only.
+#pragma once
+
+#include "windows/form_window.h"
+
+namespace tarnivel {
+
+inline constexpr const wchar_t* kFrameClass = L"TarnivelForm";
+inline constexpr const wchar_t* kSceneClass = L"TarnivelScene";
+inline constexpr const wchar_t* kPanelClass = L"TarnivelPanel";
+
+// One control of the stored layout and its window.
+struct FormWindow::Native {
+    Control control;   // what it is, from the presentation floor
+    Element* element;
+    ControlKind kind;
+    HWND window = nullptr;
+    Bevel drawnBevel = Bevel::None;     // buttons: the look last drawn
+    TColor drawnColor = TColor::clBtnFace;
+    int drawnPosition = 0;              // sliders
+};
+
+}  // namespace tarnivel

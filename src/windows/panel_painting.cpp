@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// FormWindow's painting of the panels and the effect buttons, as the desktop paints them
+// (fill and bevel, the button's caption), and the panels' messages: their paint, their
+// controls' notifications and the labels' colours.
+#include "windows/form_window.h"
+
+#include "windows/form_window_native.h"
+#include "presentation/texts.h"
+
+namespace tarnivel {
+namespace {
+
+// The model's colours on Windows: the system colours are the system's.
+COLORREF ColorOf(TColor color) {
+    switch (color) {
+        case TColor::clBtnFace: return GetSysColor(COLOR_BTNFACE);
+        case TColor::clWindowText: return GetSysColor(COLOR_WINDOWTEXT);
+        default: {
+            const std::uint32_t rgb = ColorRgb(color);
+            return RGB((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+        }
+    }
+}
+
+void Fill(HDC dc, int left, int top, int width, int height, COLORREF color) {
+    SetDCBrushColor(dc, color);
+    const RECT r{left, top, left + width, top + height};
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
+// Fill and bevel of a panel, in layout pixels drawn at `scale` device pixels each, as
+// the desktop draws them: of each ring the top row (but its last pixel) and the left
+// column (but its last pixel) take the top-left colour, the right column and the bottom
+// row the bottom-right colour. Returns the inside of the bevel, in device pixels.
+RECT PaintBevelled(HDC dc, int width, int height, COLORREF fill, Bevel bevel, int bevelWidth, int scale) {
+    Fill(dc, 0, 0, width * scale, height * scale, fill);
+    int l = 0, t = 0, w = width, h = height;
+    if (bevel != Bevel::None) {
+        const COLORREF light = GetSysColor(COLOR_3DHILIGHT);
+        const COLORREF dark = GetSysColor(COLOR_3DSHADOW);
+        const COLORREF topLeft = bevel == Bevel::Raised ? light : dark;
+        const COLORREF bottomRight = bevel == Bevel::Raised ? dark : light;
+        for (int i = 0; i < bevelWidth && w > 1 && h > 1; ++i) {
+            Fill(dc, l * scale, t * scale, (w - 1) * scale, scale, topLeft);
+            Fill(dc, l * scale, t * scale, scale, (h - 1) * scale, topLeft);
+            Fill(dc, (l + w - 1) * scale, t * scale, scale, h * scale, bottomRight);
+            Fill(dc, l * scale, (t + h - 1) * scale, w * scale, scale, bottomRight);
+            ++l, ++t, w -= 2, h -= 2;
+        }
+    }
+    return RECT{l * scale, t * scale, (l + w) * scale, (t + h) * scale};
+}
+
+}  // namespace
+
+void FormWindow::PaintPanel(HWND window, HDC dc) {
+    for (const auto& control : controls_) {
+        if (control->window != window) continue;
+        const auto& panel = static_cast<const Panel&>(*control->element);
+        PaintBevelled(dc, panel.Width(), panel.Height(), ColorOf(panel.Color()), panel.BevelOuter(), panel.BevelWidth(),
+                      scale_);
+    }
+}
+
+void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
+    for (const auto& control : controls_) {
+        if (control->window != item.hwndItem) continue;
+        const auto& panel = static_cast<const Panel&>(*control->element);
+        const RECT inside = PaintBevelled(item.hDC, panel.Width(), panel.Height(), ColorOf(panel.Color()),
+                                          panel.BevelOuter(), panel.BevelWidth(), scale_);
+        const std::wstring caption = Wide(Words(panel.Caption()));
+        const HGDIOBJ old = SelectObject(item.hDC, Font(11 * scale_));
+        SetBkMode(item.hDC, TRANSPARENT);
+        SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
+        RECT text = inside;
+        DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
+                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(item.hDC, old);
+    }
+}
+
+LRESULT CALLBACK FormWindow::PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->OnPanel(window, message, wParam, lParam);
+}
+
+// The control panel's messages: its paint, and the notifications of its controls.
+LRESULT FormWindow::OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto controlOf = [this](HWND window) -> Native* {
+        for (const auto& control : controls_) {
+            if (control->window == window) return control.get();
+        }
+        return nullptr;
+    };
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(panel, &paint);
+            PaintPanel(panel, dc);
+            EndPaint(panel, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND: return 1;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED) {
+                if (Native* control = controlOf(reinterpret_cast<HWND>(lParam))) ClickButton(*control);
+            }
+            return 0;
+        case WM_HSCROLL:
+            if (Native* control = controlOf(reinterpret_cast<HWND>(lParam))) Slide(*control, LOWORD(wParam));
+            return 0;
+        case WM_DRAWITEM: DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_CTLCOLORSTATIC: {
+            const Native* control = controlOf(reinterpret_cast<HWND>(lParam));
+            const TColor color = control != nullptr && control->kind == ControlKind::Label
+                                     ? static_cast<const Label&>(*control->element).Color()
+                                     : TColor::clSkyBlue;
+            const COLORREF fill = ColorOf(color);
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            SetBkColor(dc, fill);
+            SetTextColor(dc, ColorOf(TColor::clWindowText));
+            for (const auto& [c, brush] : brushes_) {
+                if (c == fill) return reinterpret_cast<LRESULT>(brush);
+            }
+            brushes_.emplace_back(fill, CreateSolidBrush(fill));
+            return reinterpret_cast<LRESULT>(brushes_.back().second);
+        }
+        default: return DefWindowProcW(panel, message, wParam, lParam);
+    }
+}
+
+}  // namespace tarnivel
