@@ -56,8 +56,7 @@ summary=()  # one line a figure, printed again at the end
 note() { summary+=("$*"); }
 
 section "Build (Release, $build)"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNIVEL_BUILD_BENCH=ON -DTARNIVEL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 | tail -n1
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench | tail -n1)
 
 section "Tick cost: instructions per step, PlaceCarriers included (goal <= 5,000)"
 "$root/bench/tick_instructions.sh" "$build" | tee "$work/tick"

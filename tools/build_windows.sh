@@ -41,10 +41,10 @@ done
 
 launcher=""
 if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=tools/mingw-w64.cmake -DTARNIVEL_CORE_ONLY=ON \
-  -DTARNIVEL_BUILD_TESTS=$tests -DCMAKE_BUILD_TYPE=MinSizeRel $launcher >/dev/null
+# The preset "windows" (CMakePresets.json): tools/mingw-w64.cmake, smallest code.
+cmake --preset windows -DTARNIVEL_BUILD_TESTS=$tests $launcher >/dev/null
 # shellcheck disable=SC2086
-cmake --build build-windows -j2 --target $targets
+cmake --build --preset windows --target $targets
 
 cp build-windows/bin/tarnivel.exe build-windows/bin/tarnivel-script.exe build-windows/
 version=$(sed -n 's/^project(Tarnivel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -29,7 +29,7 @@ fi
 ./tools/build_web.sh --checks
 
 # The driver draws its pictures with the desktop's view (Qt, offscreen).
-[ -f build/CMakeCache.txt ] || cmake -S . -B build >/dev/null
+[ -f build/CMakeCache.txt ] || cmake --preset desktop >/dev/null
 cmake --build build -j2 --target tarnivel-script
 
 for tool in npm chromium firefox-esr; do

@@ -23,25 +23,25 @@
 #include "qt_form/scroll_bar_view.h"
 #include "tarnivel_version.h"
 
+#include "support/running_programs.h"
 #include "window_test.h"
 
 using namespace tarnivel;
+using namespace tarnivel::testing;
 
 namespace {
 
-const QSize kForm(865, 441);
-const QRect kControlPanel(0, 328, 273, 113);   // Panel1: widgets, not scene pixels
 
 // Where `shown` (drawn at `scale`) is not `picture` enlarged `scale` times, block for
 // block, outside the control panel; empty when it is.
 QString SceneDifferences(const QImage& shown, const QImage& picture, int scale, QPoint offset = {}) {
     const QImage a = shown.convertToFormat(QImage::Format_RGB32);
     const QImage b = picture.convertToFormat(QImage::Format_RGB32);
-    if (b.size() != kForm) return QStringLiteral("the picture is not 865 x 441");
-    if (!QRect(QPoint(), a.size()).contains(QRect(offset, kForm * scale))) return QStringLiteral("too small");
+    if (b.size() != kFormSize) return QStringLiteral("the picture is not 865 x 441");
+    if (!QRect(QPoint(), a.size()).contains(QRect(offset, kFormSize * scale))) return QStringLiteral("too small");
     int count = 0;
-    for (int y = 0; y < kForm.height() * scale; ++y) {
-        for (int x = 0; x < kForm.width() * scale; ++x) {
+    for (int y = 0; y < kFormSize.height() * scale; ++y) {
+        for (int x = 0; x < kFormSize.width() * scale; ++x) {
             if (kControlPanel.contains(x / scale, y / scale)) continue;
             if ((a.pixel(offset.x() + x, offset.y() + y) & 0xffffff) != (b.pixel(x / scale, y / scale) & 0xffffff)) {
                 ++count;
@@ -106,9 +106,9 @@ void TestClassroom::startsWithinTheScreen() {
     Show();
     const QRect room = window_->screen()->availableGeometry();
     QVERIFY2(room.contains(window_->frameGeometry()), qPrintable(QDebug::toString(window_->frameGeometry())));
-    const bool tooSmall = room.width() < kForm.width() || room.height() < kForm.height();
-    QCOMPARE(window_->size() == kForm, !tooSmall);
-    QCOMPARE(window_->horizontalScrollBar()->isVisible(), room.width() < kForm.width());
+    const bool tooSmall = room.width() < kFormSize.width() || room.height() < kFormSize.height();
+    QCOMPARE(window_->size() == kFormSize, !tooSmall);
+    QCOMPARE(window_->horizontalScrollBar()->isVisible(), room.width() < kFormSize.width());
     if (!tooSmall) QCOMPARE(window_->pos(), QPoint(14, 18));   // the stored place when it fits
 
     for (const char* name : {"Panel2", "Panel3", "ScrollBar1"}) {
@@ -143,7 +143,7 @@ void TestClassroom::scaleDrawsEverySceneBlock() {
     window_->SetStartScale(scale);
     QCOMPARE(window_->Scale(), scale);
     const QImage atScale = window_->ClientImage();
-    QCOMPARE(atScale.size(), kForm * scale);
+    QCOMPARE(atScale.size(), kFormSize * scale);
     const QString differences = SceneDifferences(atScale, atOne, scale);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 
@@ -197,7 +197,7 @@ void TestClassroom::fullScreenAndMaximized() {
     QCOMPARE(window_->Scale(), expected);
     const QImage shown = window_->grab().toImage();
     QCOMPARE(shown.size(), screen.size());
-    const QSize form = kForm * expected;
+    const QSize form = kFormSize * expected;
     if (QRect(QPoint(), screen.size()).contains(QRect(QPoint(), form))) {
         const QPoint origin((screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2);
         const QString differences = SceneDifferences(shown, atOne, expected, origin);
@@ -230,7 +230,7 @@ void TestClassroom::fullScreenAndMaximized() {
     // --scale fit: the largest scale the screen's free area takes.
     window_->SetStartScale(MainWindow::kFitScale);
     QCOMPARE(window_->Scale(), MainWindow::LargestScale(window_->screen()->availableGeometry().size()));
-    QCOMPARE(window_->Scale(), screen.width() >= 2 * kForm.width() ? 2 : 1);
+    QCOMPARE(window_->Scale(), screen.width() >= 2 * kFormSize.width() ? 2 : 1);
 }
 
 // Alt+F and Alt+E run the buttons' click, no-op included; after a switch made so, the
@@ -435,7 +435,7 @@ void TestClassroom::commandLine() {
 
     QProcess program;
     program.setProcessEnvironment(WithoutDisplay());
-    program.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel"), arguments);
+    program.start(Binary("tarnivel"), arguments);
     QVERIFY(program.waitForFinished(15000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
@@ -447,7 +447,7 @@ void TestClassroom::commandLine() {
 void TestClassroom::programWithoutADisplay() {
     QProcess program;
     program.setProcessEnvironment(WithoutDisplay());
-    program.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel"), {});
+    program.start(Binary("tarnivel"), {});
     QVERIFY(program.waitForFinished(15000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);

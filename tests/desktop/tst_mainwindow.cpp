@@ -19,11 +19,13 @@
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 
+#include "support/running_programs.h"
 #include "window_test.h"
 
 #include "qt_form/paint_recorder.h"
 
 using namespace tarnivel;
+using namespace tarnivel::testing;
 
 namespace {
 
@@ -106,8 +108,8 @@ void TestMainWindow::cleanup() { DropWindow(); }
 void TestMainWindow::windowAtStart() {
     Show();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tarnivel"));
-    QCOMPARE(window_->size(), QSize(865, 441));
-    QCOMPARE(window_->viewport()->size(), QSize(865, 441));
+    QCOMPARE(window_->size(), kFormSize);
+    QCOMPARE(window_->viewport()->size(), kFormSize);
     QVERIFY(!window_->horizontalScrollBar()->isVisible());
     QVERIFY(!window_->verticalScrollBar()->isVisible());
     // The offscreen platform has no frame: the outer bounds start at the stored place.
@@ -117,7 +119,7 @@ void TestMainWindow::windowAtStart() {
     QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->minimumSize().width() < 865 && window_->maximumSize().width() > 865);
 
-    QCOMPARE(window_->SceneWidget().geometry(), QRect(0, 0, 865, 441));
+    QCOMPARE(window_->SceneWidget().geometry(), QRect(QPoint(), kFormSize));
     // FormCreate has run before the window was shown: the carrier table holds 32
     // different pictures at their homes, and the second sets are hidden in the picture
     // the window shows (showing one of them changes it).
@@ -385,7 +387,7 @@ void TestMainWindow::resizingMovesNothing() {
     QTRY_VERIFY(window_->horizontalScrollBar()->isVisible());
     QVERIFY(window_->verticalScrollBar()->isVisible());
     QCOMPARE(scene->pos(), QPoint(0, 0));
-    QCOMPARE(scene->size(), QSize(865, 441));
+    QCOMPARE(scene->size(), kFormSize);
     QCOMPARE(panel1->pos(), QPoint(0, 328));
 
     window_->resize(1200, 800);

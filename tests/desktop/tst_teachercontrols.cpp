@@ -19,35 +19,24 @@
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 
+#include "support/running_programs.h"
 #include "window_test.h"
 
 using namespace tarnivel;
+using namespace tarnivel::testing;
 
 namespace {
-
-QImage DriverPicture(const QString& script) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("frame.png"));
-    QProcess driver;
-    driver.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel-script"), {});
-    driver.write((script + QStringLiteral("png ") + path + QLatin1Char('\n')).toUtf8());
-    driver.closeWriteChannel();
-    driver.waitForFinished(30000);
-    if (driver.exitCode() != 0) qWarning() << driver.readAllStandardError();
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
 
 // Where the window's picture is not the driver's, outside the control panel (there the
 // focused slider shows its focus ring, which the driver's picture has no reason to).
 QString SceneDifferences(const QImage& shown, const QImage& written) {
-    const QRect controlPanel(0, 328, 273, 113);
     const QImage a = shown.convertToFormat(QImage::Format_RGB32);
     const QImage b = written.convertToFormat(QImage::Format_RGB32);
     if (a.size() != b.size()) return QStringLiteral("sizes differ");
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            if (!controlPanel.contains(x, y) && (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff)) ++count;
+            if (!kControlPanel.contains(x, y) && (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff)) ++count;
         }
     }
     return count == 0 ? QString() : QStringLiteral("%1 pixels differ").arg(count);

@@ -5,7 +5,8 @@
 // The page in each browser (Debian's Chromium and Firefox ESR), opened from disk with the
 // network off and once from a web server: it shows the same pixels as the driver's `png`,
 // answers scripts as tarnivel-script does, works by keyboard alone, keeps the captions'
-// spaces and shows toolkit errors in a dialog.
+// spaces and shows toolkit errors in a dialog. The cases named "[wall clock]" wait on the
+// real clock; `node --test --test-name-pattern="wall clock" tests/web/` picks them.
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { readFileSync } from "node:fs";
@@ -67,7 +68,7 @@ for (const engine of engines) {
     before(async () => { browser = await engine.launch(); });
     after(async () => { await browser?.close(); });
 
-    test("opens from disk with no network, shows the start state and asks for nothing but its own file", async () => {
+    test("opens from disk with no network, shows the start state and asks for nothing but its own file [wall clock]", async () => {
       const tab = await browser.open({ clock: false });
       assert.equal(await tab.evaluate(() => document.title), "Tarnivel");
       assert.equal(await tab.attribute("html", "lang"), "cs");
@@ -322,7 +323,7 @@ describe("start (Chromium)", () => {
   // The first frame shows the whole form at the place it keeps: the canvas, the controls
   // over it and the toolbar (on a landscape phone the toolbar decides where the form
   // goes). By `ready` the keyboard is on the slider, as in the window.
-  test("shows the whole form in the first frame, placed once", async () => {
+  test("shows the whole form in the first frame, placed once [wall clock]", async () => {
     const tab = await browser.bare({ viewport: { width: 640, height: 360 }, scale: 3, touch: true });
     await tab.context.addInitScript(() => {
       const request = window.requestAnimationFrame.bind(window);

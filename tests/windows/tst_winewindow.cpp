@@ -18,10 +18,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "support/running_programs.h"
 
-const QSize kForm(865, 441);
-const QRect kControlPanel(0, 328, 273, 113);
+using namespace tarnivel::testing;
+
+namespace {
 
 struct Place {
     QString className;
@@ -31,13 +32,6 @@ struct Place {
 };
 
 QString WindowsBuild() { return qEnvironmentVariable("TARNIVEL_WINDOWS_BUILD"); }
-
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    xdotool.waitForFinished(15000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
 
 // Where the program's windows are, as Wine sees them (window_probe.exe).
 QList<Place> Probe(const QStringList& arguments = {}) {
@@ -73,15 +67,6 @@ bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
         QTest::qWait(300);
     }
     return false;
-}
-
-QImage DriverPicture(const QString& script, const QString& path) {
-    QProcess driver;
-    driver.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel-script"), {});
-    driver.write((script + QStringLiteral("png ") + path + QLatin1Char('\n')).toUtf8());
-    driver.closeWriteChannel();
-    driver.waitForFinished(30000);
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
 // Pixels of the scene that differ, the control panel left out.
@@ -170,7 +155,7 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
     Program program({QStringLiteral("--lang"), QStringLiteral("cs")});  // whatever Wine says of the system
     const QRect scene = program.Shown();
     QVERIFY2(!scene.isEmpty(), "the window did not show");
-    QCOMPARE(scene.size(), kForm);
+    QCOMPARE(scene.size(), kFormSize);
 
     struct Step {
         const char* name;
@@ -249,7 +234,7 @@ void TestWineWindow::scaleTwoDoublesEveryPixel() {
     QTemporaryDir dir;
     Program program({QStringLiteral("--scale"), QStringLiteral("2")});
     const QRect scene = program.Shown();
-    QCOMPARE(scene.size(), 2 * kForm);
+    QCOMPARE(scene.size(), 2 * kFormSize);
     const QImage shown = Grab(scene);
     const QImage written = DriverPicture(QString(), dir.filePath(QStringLiteral("start.png")));
     int count = 0;

@@ -83,7 +83,7 @@ TEST(ScriptRunner, StatePrintsTheStartStateBlock) {
     const ScriptResult run = RunScript("state\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/driver/start_state.txt"));
+    EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt"));
 }
 
 TEST(ScriptRunner, CommentsBlankLinesAndCarriageReturnsAreSkipped) {
@@ -183,7 +183,7 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "line 3: " + c.message + "\n");
         // The first state block was printed, the one after the bad line was not.
-        EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/driver/start_state.txt"));
+        EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt"));
     }
 }
 
@@ -350,7 +350,7 @@ TEST(ScriptRunner, LangShowsTheCaptionsInThatLanguage) {
 // A switch of language touches no state: the same events with and without switches
 // give the same model, and back in Czech the same block byte for byte.
 TEST(ScriptRunner, LangChangesTextsOnly) {
-    const std::string start = ReadFile(TARNIVEL_TEST_DATA "/driver/start_state.txt");
+    const std::string start = ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt");
     EXPECT_EQ(RunScript("lang cs\nstate\n").out, start);
     EXPECT_EQ(RunScript("lang de\nlang cs\nstate\n").out, start);
 
