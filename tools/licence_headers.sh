@@ -25,7 +25,7 @@ annotate() {
   reuse annotate --copyright="The Tarnivel developers" --year=2026 --copyright-style=spdx "$@" >/dev/null
 }
 # What .reuse/dep5 covers.
-data='^(README\.md|NEWS|COPYING|LICENSES/|\.reuse/|docs/screenshots/|packaging/icons/(hicolor/|cz\.tarnivel\.Tarnivel\.svg)|package(-lock)?\.json|po/LINGUAS|packaging/(copyright|changelog)$|src/web/shell\.html|src/windows/tarnivel\.manifest|tests/[a-z_]+/screens/|tests/driver/(start_state\.txt|long_session\.script)|tests/presentation/language_choice_cases\.txt|tools/fuzz/(corpus/|dictionary)|tests/node_floor/newer_apis\.mjs)'
+data='^(README\.md|NEWS|COPYING|LICENSES/|\.reuse/|docs/screenshots/|packaging/icons/(hicolor/|cz\.tarnivel\.Tarnivel\.svg)|package(-lock)?\.json|CMakePresets\.json|po/LINGUAS|packaging/(copyright|changelog)$|src/web/shell\.html|src/windows/tarnivel\.manifest|tests/[a-z_]+/screens/|tests/[a-z_]+/(start_state\.txt|long_session\.script)|tests/presentation/language_choice_cases\.txt|tools/fuzz/(corpus/|dictionary)|tests/node_floor/newer_apis\.mjs)'
 list=$(mktemp)
 trap 'rm -f "$list"' EXIT
 git ls-files | grep -v -E "$data" | while read -r f; do
