@@ -12,7 +12,8 @@
 #   build-windows/tarnivel-setup.exe    the installer (the licence, for one user or all,
 #                                       Start menu entry, uninstaller; in the system's
 #                                       language; /S silent, /AllUsers or /CurrentUser)
-# With --tests it also builds the Qt-free tests, the window's tests and the probe that
+# With --tests it also builds the Qt-free tests, the window's tests, the window with the
+# hooks only tests use (bin/tarnivel-checks.exe) and the probe that
 # tools/windows_checks.sh runs under Wine.
 #
 #   tools/build_windows.sh [--tests]
@@ -28,7 +29,7 @@ for arg in "$@"; do
   case "$arg" in
     --tests)
       tests=ON
-      targets="$targets tarnivel_core_tests tarnivel_scene_tests tarnivel-random tarnivel_windows_tests window_probe"
+      targets="$targets tarnivel_core_tests tarnivel_scene_tests tarnivel-random tarnivel_windows_tests window_probe tarnivel-checks"
       ;;
     *) echo "usage: tools/build_windows.sh [--tests]" >&2; exit 2 ;;
   esac

@@ -31,6 +31,8 @@
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 #include "presentation/fit.h"
+#include "presentation/menu.h"
+#include "presentation/options.h"
 
 namespace tarnivel {
 namespace {
@@ -125,9 +127,10 @@ unsigned Modifiers(Qt::KeyboardModifiers held) {
 
 // A key pressed anywhere in the window (a slider or a button has the focus) that goes by
 // the character it types (presentation/actions.h) is looked up before the control sees
-// it: Qt's shortcuts would miss P on a layout without Latin letters. Holding P does not
-// flicker the pause. It watches the whole application, since a key goes to the focused
-// control; it belongs to the window and goes with it.
+// it: Qt's shortcuts would miss P on a layout without Latin letters. A held key repeats
+// only where presentation/menu.h lets it (P pauses once). It watches the whole
+// application, since a key goes to the focused control; it belongs to the window and
+// goes with it.
 class MainWindow::TeacherKeys : public QObject {
 public:
     explicit TeacherKeys(MainWindow* window) : QObject(window), window_(window) {}
@@ -140,7 +143,7 @@ public:
         if (typed == Key::None) return false;
         const Command command = CommandForKey(Platform::Desktop, KeyScope::Window, typed, Modifiers(key.modifiers()));
         if (command.action == Action::None) return false;
-        if (!(key.isAutoRepeat() && command.action == Action::TogglePause)) window_->Perform(command);
+        if (!(key.isAutoRepeat() && IgnoresRepeat(command.action))) window_->Perform(command);
         return true;
     }
 
@@ -190,6 +193,7 @@ void MainWindow::BuildKeys() {
         if (binding.scope != KeyScope::Window || GoesByCharacter(binding.key)) continue;
         auto* shortcut = new QShortcut(Sequence(binding), this);
         shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(!IgnoresRepeat(binding.command.action));
         connect(shortcut, &QShortcut::activated, this, [this, command = binding.command] {
             // A key runs exactly what a click on the button runs, through the button.
             if (command.action == Action::ChooseEffect) {
@@ -234,14 +238,16 @@ void MainWindow::TeachAndShow(Action action) {
     const Pace before = CurrentPace();
     Timer* stepped = Teach(action, *timers_);
     if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
-    if (stepped != nullptr || CurrentPace() != before) ShowPace(before, stepped != nullptr);
+    const Pace after = PaceAfter(action, before, *timers_);
+    if (stepped != nullptr || after != before) ShowPace(before, stepped != nullptr, after.limit);
 }
 
-void MainWindow::ShowPace(Pace before, bool stepped) {
-    const Pace pace = CurrentPace();
+void MainWindow::ShowPace(Pace before, bool stepped, SpeedLimit limit) {
+    limit_ = limit;
+    const Pace pace = ShownPace();
     setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
-    if (pauseAction_ != nullptr) {
-        pauseAction_->setText(FromUtf8(Text(pace.paused ? TeacherText::Resume : TeacherText::Pause)));
+    for (const auto& [action, entry] : captionedByPace_) action->setText(FromUtf8(MenuCaption(entry, pace)));
+    if (speedActions_ != nullptr) {
         for (QAction* speed : speedActions_->actions()) speed->setChecked(speed->data().toInt() == pace.slowdown);
     }
     PlaceMark();
@@ -258,7 +264,7 @@ void MainWindow::ShowPace(Pace before, bool stepped) {
 // In full screen the state stands in small grey letters in the top left corner of the
 // white around the form, and only where it does not reach the form.
 void MainWindow::PlaceMark() {
-    const QString words = FromUtf8(PaceWords(CurrentPace()));
+    const QString words = FromUtf8(PaceWords(ShownPace()));
     if (!isFullScreen() || words.isEmpty()) {
         if (paceMark_ != nullptr) paceMark_->hide();
         return;
@@ -283,22 +289,32 @@ QMenu& MainWindow::ContextMenu() {
     if (menu_ != nullptr) return *menu_;
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("ContextMenu"));
-    // The keys are the window's own; the menu only shows them.
-    const auto item = [this](TeacherText text, QKeySequence shown, Action action) {
-        QAction* entry = menu_->addAction(FromUtf8(Text(text)));
-        entry->setShortcut(shown);
-        entry->setShortcutContext(Qt::WidgetShortcut);
-        connect(entry, &QAction::triggered, this, [this, action] { Perform({action, 0}); });
-        return entry;
-    };
-    pauseAction_ = item(TeacherText::Pause, QKeySequence(Qt::Key_P), Action::TogglePause);
-    item(TeacherText::Step, QKeySequence(Qt::Key_Period), Action::StepOnce);
-    menu_->addSeparator();
-    item(TeacherText::Slower, QKeySequence(Qt::Key_Minus), Action::Slower);
-    item(TeacherText::Faster, QKeySequence(Qt::Key_Plus), Action::Faster);
-    speedActions_ = new QActionGroup(menu_);
+    const Pace pace = CurrentPace();
+    for (const MenuEntry& entry : TeacherMenu(Platform::Desktop)) {
+        switch (entry.item) {
+            case MenuItem::Separator: menu_->addSeparator(); break;
+            case MenuItem::Command: {
+                QAction* action = menu_->addAction(FromUtf8(MenuCaption(entry, pace)));
+                // The keys are the window's own; the menu only shows them.
+                action->setShortcut(QKeySequence::fromString(
+                    QString::fromStdString(KeyHint(Platform::Desktop, entry.command)), QKeySequence::PortableText));
+                action->setShortcutContext(Qt::WidgetShortcut);
+                connect(action, &QAction::triggered, this, [this, command = entry.command] { Perform(command); });
+                if (entry.caption != entry.whilePaused) captionedByPace_.push_back({action, entry});
+                break;
+            }
+            case MenuItem::Speeds: AddSpeeds(*menu_); break;
+            case MenuItem::Languages: AddLanguages(*menu_, MenuCaption(entry, pace)); break;
+        }
+    }
+    ShowPace(pace, false);
+    return *menu_;
+}
+
+void MainWindow::AddSpeeds(QMenu& menu) {
+    speedActions_ = new QActionGroup(&menu);
     for (const int slowdown : PacedTimerService::kSlowdowns) {
-        QAction* speed = menu_->addAction(FromUtf8(SpeedCaption(slowdown)));
+        QAction* speed = menu.addAction(FromUtf8(SpeedCaption(slowdown)));
         speed->setCheckable(true);
         speed->setData(slowdown);
         speedActions_->addAction(speed);
@@ -308,12 +324,11 @@ QMenu& MainWindow::ContextMenu() {
             if (CurrentPace() != before) ShowPace(before, false);
         });
     }
-    menu_->addSeparator();
-    item(TeacherText::FullScreen, QKeySequence(Qt::Key_F11), Action::ToggleFullScreen);
-    item(TeacherText::CopyPicture, QKeySequence(Qt::CTRL | Qt::Key_C), Action::CopyPicture);
-    menu_->addSeparator();
-    // Each language by its own name; the choice is kept for the next start.
-    QMenu* languages = menu_->addMenu(FromUtf8(Words("Jazyk")));
+}
+
+// Each language by its own name; the choice is kept for the next start.
+void MainWindow::AddLanguages(QMenu& menu, std::string_view caption) {
+    QMenu* languages = menu.addMenu(FromUtf8(caption));
     languages->setObjectName(QStringLiteral("LanguageMenu"));
     auto* languageGroup = new QActionGroup(languages);
     for (const Catalogue& language : Catalogues()) {
@@ -327,10 +342,6 @@ QMenu& MainWindow::ContextMenu() {
             RememberLanguage(std::string(language.Code()));
         });
     }
-    menu_->addSeparator();
-    item(TeacherText::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q), Action::Quit);
-    ShowPace(CurrentPace(), false);
-    return *menu_;
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -370,11 +381,10 @@ void MainWindow::SetLanguage(const Catalogue& language) {
     if (menu_ != nullptr) {
         menu_->deleteLater();
         menu_ = nullptr;
-        pauseAction_ = nullptr;
+        captionedByPace_.clear();
         speedActions_ = nullptr;
     }
-    const Pace pace = CurrentPace();
-    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
+    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, ShownPace())));
     PlaceMark();
 }
 
@@ -416,7 +426,7 @@ void MainWindow::SetStartScale(int scale) {
         QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
         scale = screen != nullptr ? LargestScale(screen->availableGeometry().size(), Frame()) : 1;
     }
-    chosenScale_ = std::clamp(scale, 1, 4);
+    chosenScale_ = std::clamp(scale, kMinScale, kMaxScale);
     view_->SetScale(chosenScale_);
     resize(FormQSize(chosenScale_));
 }

@@ -41,6 +41,8 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qt_form/form_view.h"
@@ -48,6 +50,7 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
+#include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 
 class QAction;
@@ -101,7 +104,7 @@ public:
     // layout pixel at scale 1), whatever the screen's own scale.
     QImage ClientImage() { return view_->ClientImage(); }
 
-    // The scale of the normal window, 1 to 4, or kFitScale; call before showing.
+    // The scale of the normal window, kMinScale to kMaxScale, or kFitScale; call before showing.
     void SetStartScale(int scale);
     // The scale the form is drawn at now.
     int Scale() const { return view_->Scale(); }
@@ -123,9 +126,13 @@ private:
 
     void BuildKeys();
     void TeachAndShow(Action action);
-    void ShowPace(Pace before, bool stepped);
+    void ShowPace(Pace before, bool stepped, SpeedLimit limit = SpeedLimit::None);
+    // The pace with the words of the last teacher's action that found the speed at its end.
+    Pace ShownPace() const { return {CurrentPace().paused, CurrentPace().slowdown, limit_}; }
     void PlaceMark();
     void OpenMenuByKey();
+    void AddSpeeds(QMenu& menu);
+    void AddLanguages(QMenu& menu, std::string_view caption);
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
     void FollowWindowState();
@@ -140,10 +147,12 @@ private:
     std::unique_ptr<FormView> view_;   // after the model, which it refers to
     std::vector<QShortcut*> leaveFullScreen_;
     QMenu* menu_ = nullptr;
-    QAction* pauseAction_ = nullptr;
+    // The entries whose caption follows the pace (Pozastavit, Pokračovat).
+    std::vector<std::pair<QAction*, MenuEntry>> captionedByPace_;
     QActionGroup* speedActions_ = nullptr;
     QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
     QString announced_;
+    SpeedLimit limit_ = SpeedLimit::None;
     QSize wanted_;   // the client size asked for before the first show
     int chosenScale_ = 1;
     bool fittedToScreen_ = false;

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "qt_form/caption_font.h"
 #include "qt_form/element_placement.h"
 #include "qt_form/palette_colors.h"
 #include "presentation/controls.h"
@@ -16,14 +17,6 @@
 
 namespace tarnivel {
 namespace {
-
-QFont LabelFont(int scale) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(16 * scale);
-    font.setBold(true);
-    return font;
-}
 
 // The text cell in whole pixels: the ascent and descent are each rounded up, as a
 // Windows text cell is, so that the 16-pixel Times cell is 19 pixels tall.
@@ -39,7 +32,7 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
     setObjectName(QString::fromStdString(label.Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
-    setFont(LabelFont(1));
+    setFont(CaptionQFont(ControlKind::Label, 1));
     setText(CaptionText());
     FitCaption();
     Place();
@@ -47,7 +40,7 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
 
 void LabelView::SetScale(int scale) {
     scale_ = scale;
-    setFont(LabelFont(scale_));
+    setFont(CaptionQFont(ControlKind::Label, scale_));
     FitCaption();
     Place();
     update();

@@ -84,16 +84,19 @@ HWND FormWindow::ControlWindow(std::string_view name) const {
     return nullptr;
 }
 
-HFONT FormWindow::Font(int pixels) {
-    for (const auto& [size, font] : fonts_) {
-        if (size == pixels) return font;
+// A control's caption font (presentation/looks.h) at the scale on show, in pixels (not
+// points) so that the captions keep their size in the 96-dpi layout; where the family is
+// missing, a serif of the same widths.
+HFONT FormWindow::Font(ControlKind kind) {
+    CaptionFont wanted = CaptionFontOf(kind);
+    wanted.pixels *= scale_;
+    for (const auto& [caption, font] : fonts_) {
+        if (caption == wanted) return font;
     }
-    // Times New Roman bold, in pixels (not points) so that the captions keep their size
-    // in the 96-dpi layout; where it is missing, a serif of the same widths.
-    const HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
-                                   OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                                   VARIABLE_PITCH | FF_ROMAN, L"Times New Roman");
-    fonts_.emplace_back(pixels, font);
+    const HFONT font = CreateFontW(-wanted.pixels, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                   EASTEUROPE_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                   VARIABLE_PITCH | FF_ROMAN, Wide(wanted.family).c_str());
+    fonts_.emplace_back(wanted, font);
     return font;
 }
 
@@ -170,7 +173,7 @@ void FormWindow::Place(Native& control) {
     int height = e.Height() * scale_;
     if (control.kind == ControlKind::Label) {
         const HDC dc = GetDC(control.window);
-        const HGDIOBJ old = SelectObject(dc, Font(16 * scale_));
+        const HGDIOBJ old = SelectObject(dc, Font(ControlKind::Label));
         const std::wstring caption = Wide(Words(static_cast<const Label&>(e).Caption()));
         SIZE extent{};
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
@@ -199,7 +202,7 @@ void FormWindow::ApplyScale(int scale) {
     SetWindowPos(scene_, nullptr, 0, 0, kSceneWidth * scale_, kSceneHeight * scale_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const auto& control : controls_) {
         if (control->kind == ControlKind::EffectButton || control->kind == ControlKind::Label) {
-            SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(Font((control->kind == ControlKind::Label ? 16 : 11) * scale_)), FALSE);
+            SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control->kind)), FALSE);
         }
         Place(*control);
     }
@@ -250,7 +253,7 @@ void FormWindow::Slide(Native& control, int request) {
     }
     position = std::clamp(position, ScrollBar::Min, ScrollBar::Max);
     if (position == slider.Position()) return;
-    Dispatch([&slider, position] { slider.SetPosition(position); });
+    Dispatch([this, &slider, position] { form_->MoveLevel(slider, position); });
 }
 
 void FormWindow::ClickButton(Native& control) {

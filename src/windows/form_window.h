@@ -49,6 +49,7 @@
 #include "presentation/actions.h"
 #include "presentation/catalogue.h"
 #include "presentation/controls.h"
+#include "presentation/looks.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "windows/accessible.h"
@@ -86,6 +87,12 @@ public:
     // Keys of the window and Tab between controls; true when the message was used.
     bool PreTranslate(MSG& message);
 
+    // The context menu as it opens now (the teacher's menu in the words and the pace on
+    // show), for ShowContextMenu and the tests; the caller destroys it.
+    HMENU BuildContextMenu();
+    // Shows every text in `language` (captions, the menu, names for screen readers).
+    void SetLanguage(const Catalogue& language);
+
 private:
     struct Native;
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -111,10 +118,9 @@ private:
     void ClickButton(Native& control);
     void Perform(Command command);
     void TeachAndShow(Action action);
-    void ShowPace(Pace before);
+    void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
     void Describe();
     void ShowContextMenu(LPARAM where);
-    void SetLanguage(const Catalogue& language);
     void SwitchByKey(Effect effect);
     void CopyPicture();
     void ShowNextError();
@@ -124,7 +130,7 @@ private:
     void ToggleFullScreen();
     void FitScreen();
     int DpiScale() const;
-    HFONT Font(int pixels);
+    HFONT Font(ControlKind kind);
 
     HINSTANCE instance_;
     Options options_;
@@ -142,7 +148,8 @@ private:
     std::vector<Rect> stale_;
     std::deque<std::string> errors_;
     std::string described_;
-    std::vector<std::pair<int, HFONT>> fonts_;
+    SpeedLimit limit_ = SpeedLimit::None;   // shown in the title until the teacher's next action
+    std::vector<std::pair<CaptionFont, HFONT>> fonts_;   // at the scale they were made for
     HBRUSH white_ = nullptr;
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
     int chosenScale_ = 1;

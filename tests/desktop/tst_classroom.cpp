@@ -399,7 +399,7 @@ void TestClassroom::commandLine_data() {
     QTest::newRow("--version") << QStringList{"--version"} << 0 << 1 << false << "tarnivel (Tarnivel) " TARNIVEL_VERSION
                                  "\nCopyright (C) 2026 The Tarnivel developers\nLicense GPLv3+: GNU GPL version 3 or later"
                               << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 1 << false << "Unknown option 'bogus'" << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 1 << false << "tarnivel: Unknown option '--bogus'." << "";
     QTest::newRow("--scale 0") << QStringList{"--scale", "0"} << 2 << 1 << false << "--scale takes" << "";
     QTest::newRow("--scale 5") << QStringList{"--scale", "5"} << 2 << 1 << false << "--scale takes" << "";
     QTest::newRow("--scale big") << QStringList{"--scale", "big"} << 2 << 1 << false << "--scale takes" << "";

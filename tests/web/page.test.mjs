@@ -249,8 +249,9 @@ for (const engine of engines) {
       await tab.close();
     });
 
+    // Failing timer starts are a hook of the checks build only.
     test("a toolkit error shows a modal dialog with the message and OK, and the page goes on", async () => {
-      const tab = await browser.open();
+      const tab = await browser.open({ name: "tarnivel-checks.html" });
       await tab.evaluate(() => window.tarnivel.failNextTimerStarts(1));
       await tab.press("ArrowRight");
       assert.equal(await tab.shown("dialog#error"), true);
@@ -298,8 +299,9 @@ describe("accessible names (Chromium)", () => {
     assert.equal(await light.getAttribute("aria-valuetext"), "0");
     await light.focus();
     await tab.press("End");
-    // A jump from 0 to 2 shows the strong-light diagram, but nothing moves.
-    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace stojí.");
+    // A jump from 0 to 2 passes 1: the scene of two single steps, running.
+    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace běží.");
+    assert.equal(await tab.state(), runDriver("slide ScrollBar1 1\nslide ScrollBar1 2\nstate\n").out);
     await tab.press("ArrowLeft");
     await tab.press("ArrowRight");
     assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace běží.");

@@ -86,9 +86,11 @@ class Program {
 public:
     explicit Program(const QStringList& arguments = {}, const QString& failTimerStarts = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Failing timer starts are a hook of the test build only.
         if (!failTimerStarts.isEmpty()) environment.insert(QStringLiteral("TARNIVEL_FAIL_TIMER_STARTS"), failTimerStarts);
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral("wine"), QStringList{WindowsBuild() + QStringLiteral("/bin/tarnivel.exe")} + arguments);
+        const QString program = failTimerStarts.isEmpty() ? QStringLiteral("/bin/tarnivel.exe") : QStringLiteral("/bin/tarnivel-checks.exe");
+        process.start(QStringLiteral("wine"), QStringList{WindowsBuild() + program} + arguments);
     }
     ~Program() {
         if (process.state() != QProcess::NotRunning) {
@@ -209,15 +211,17 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
     QCOMPARE(program.process.exitCode(), 0);
 }
 
-// The first timer start fails: the slider's move shows the error box ("tarnivel", the
-// toolkit's message); after OK the program goes on, and the next start works.
+// The first timer start fails (in the test build, tarnivel-checks.exe): the slider's move
+// shows the error box titled after the program ("tarnivel-checks", as the shipped one is
+// "tarnivel"), with the toolkit's message; after OK the program goes on, and the next
+// start works.
 void TestWineWindow::errorBoxAndTheProgramGoesOn() {
     Program program({QStringLiteral("--lang"), QStringLiteral("cs")}, QStringLiteral("1"));
     QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
     Key("Right");
     QList<Place> box;
     QVERIFY2(WaitFor([&] { return !(box = Probe({QStringLiteral("box")})).isEmpty(); }, 10000), "no error box");
-    QCOMPARE(box.first().text, QStringLiteral("tarnivel"));
+    QCOMPARE(box.first().text, QStringLiteral("tarnivel-checks"));
     QVERIFY(!Find(box, QStringLiteral("Static"), QStringLiteral("Not enough timers available")).client.isEmpty());
     Key("Return");
     QVERIFY2(WaitFor([] { return Probe({QStringLiteral("box")}).isEmpty(); }, 10000), "the box stayed");

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "presentation/looks.h"
+
+namespace tarnivel {
+
+CaptionFont CaptionFontOf(ControlKind kind) {
+    constexpr std::string_view kFamily = "Times New Roman";
+    switch (kind) {
+        case ControlKind::EffectButton: return {kFamily, 11, true};
+        case ControlKind::Label: return {kFamily, 16, true};
+        default: return {kFamily, 0, false};
+    }
+}
+
+}  // namespace tarnivel
