@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the scene is composed, measured against copying a frame of the same size in
 // the same run, and how much of the window a tick of the photovoltaic animation makes
 // stale.

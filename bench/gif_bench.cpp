@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel_gif_bench [FOLDER]: the driver's loop GIF of one period at scale 1, for the
 // photovoltaic scene at illumination 1 and the electroluminescent scene at 1.9 V:
 //

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # CPU and wakeups of the window paused at 1.9 V, against the same window animating and
 # the same window at rest, all measured in one run on a private Xvfb display:
 #

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every benchmark with one command: a Release build in build-bench, then each figure of
 # docs/performance.md against its baseline measured in the same run.
 #

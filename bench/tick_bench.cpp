@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one animation step, PlaceCarriers included, against the cost of the
 // placement alone measured in the same run. The instruction counts that the targets are
 // set in come from callgrind (bench/tick_instructions.sh); this shows the same work in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel_tick_count pv|el N: runs N steps of one animation in its busiest state, for
 // callgrind to count the instructions of a step (bench/tick_instructions.sh).
 #include <cstdlib>

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Instructions per animation step, PlaceCarriers included, counted by callgrind over
 # 1304 steps (one whole period of the photovoltaic scene). Usage: bench/tick_instructions.sh [BUILD_DIR]
 set -eu

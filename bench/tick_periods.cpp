@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel_tick_periods [TICKS]: the periods between the ticks of the window's real
 // timers, measured on a shown window (run it on a display, e.g. Xvfb), as ratios to the
 // timer's interval.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web edition's figures, each against its goal (a benchmark, not a test):
 //   file size of build-web/tarnivel.html, plain and gzipped;
 //   time to the first frame against a blank page that draws one frame on a canvas of the

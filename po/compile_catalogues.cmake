@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Turns the catalogues po/CODE.po of the languages in po/LINGUAS into tables compiled
 # into the program, so that no build has a file to find or a library to load at run
 # time, and no build needs the gettext tools:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The include graph runs one way: scene <- model <- presentation <- script <- front ends,
 # with the Qt form view (qt_form) between the script floor and the two front ends that
 # show it, the window (desktop) and the driver. Fails on any include against it:

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The include check itself: a tree that keeps the floors passes, and each single arrow
 # against them (a file of one floor including what it must not) fails it.
 # Usage: cmake -DCHECK=<repo>/tests/layering_check.cmake -DWORK=<scratch folder> -P layering_check_test.cmake

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every catalogue po/*.po as gettext's own msgfmt checks it (--check: the header, the
 # format of each entry, the domain); an error or a warning fails. The build reads the
 # catalogues without gettext (po/compile_catalogues.cmake), so this is where a file that

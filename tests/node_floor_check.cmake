@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The scripts that Node runs (the browser tests, the web benchmark, the web edition's
 # build scripts) use no Node API newer than the oldest Node that package.json's
 # "engines" allows, the one Debian 12 ships. A list of the newer APIs we know of with

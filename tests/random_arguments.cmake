@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # tarnivel-random with numbers it cannot read: each is an error with status 2 that says
 # what is wrong, and no session starts. Run by CTest: cmake -DPROGRAM=... -P this file.
 function(expect_error expected first)

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the web edition: build-web/tarnivel.html, one self-contained file (the script and
 # the wasm inline) that opens from disk with no network. With --checks it also writes
 # build-web/tarnivel-checks.html, the same page with the random sessions' promises linked

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Windows edition with MinGW-w64 and NSIS, here on Debian:
 #   build-windows/tarnivel.exe          the window, portable: one static program that
 #                                       runs from any folder (a USB stick) and writes

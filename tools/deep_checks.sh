@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The checks that go beyond the plain test run: the whole test suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any finding fails), a seeded random
 # session of tens of thousands of events under the same sanitizers, valgrind over a long

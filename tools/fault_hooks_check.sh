@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whether a program or page holds a fault hook that only tests may use (failing timer
 # starts): `strings` of each SHIPPED file must find none, and of each TEST_BUILD file
 # (the same program built for the tests) must find one, so that the search is known to

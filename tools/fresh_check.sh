@@ -1,11 +1,17 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The README's two commands as a new user meets them: a fresh minimal Debian 12 root
 # (debootstrap --variant=minbase bookworm) with this machine's Debian 12 apt sources, read
 # now (tools/package_check.sh --sources), the committed HEAD of this repository cloned into
 # it, and the README's two lines that start with ./tools/setup.sh run there one after the
 # other, as root, with no display. Reports each command's status, its time and the load
 # average meanwhile. The first command passes when it ends at start.sh's advice for a
-# machine without a display: its time is the time to the built window. The second is the
+# machine without a display and the package is then made from its build (cpack -G DEB, as
+# the README says it can be): its time is the time to the built window. The second is the
 # whole test command, the package check's own nested root included.
 #
 # The root runs in namespaces of its own: its processes all end with it, its mounts
@@ -53,6 +59,11 @@ if [ "${1:-}" = "--in-namespaces" ]; then
     status=0
     in_root sh -c "cd /root/tarnivel && $command" >"$work/$name.log" 2>&1 || status=$?
     echo "$name $start $(date +%s) $status" >>"$work/results"
+    # The README: the package can be built after either command.
+    if [ "$name" = first ]; then
+      in_root sh -c "cd /root/tarnivel/build && cpack -G DEB" >"$work/cpack.log" 2>&1 && echo 0 >"$work/cpack.status" ||
+        echo 1 >"$work/cpack.status"
+    fi
     in_root dpkg-query -W -f='.\n' | wc -l >>"$work/$name.packages"
     [ "$mode" = both ] || break
   done <"$work/commands"
@@ -176,11 +187,14 @@ while read -r name start end status; do
   if [ "$name" = first ]; then
     command=$(sed -n 1p "$work/commands")
     # Without a display start.sh ends the command with its advice and status 1.
-    if grep -q "^There is no display here" "$work/first.log" && [ -x "$root/root/tarnivel/build/bin/tarnivel" ]; then
-      verdict="passed: the window built after $seconds s and start.sh gave its no-display advice"
+    if ! grep -q "^There is no display here" "$work/first.log" || [ ! -x "$root/root/tarnivel/build/bin/tarnivel" ]; then
+      verdict="FAILED with status $status after $seconds s"
+    elif [ "$(cat "$work/cpack.status" 2>/dev/null)" = 0 ]; then
+      verdict="passed: the window built after $seconds s, start.sh gave its no-display advice, cpack -G DEB made the package"
       passed=$((passed + 1))
     else
-      verdict="FAILED with status $status after $seconds s"
+      cp "$work/cpack.log" "$logs/cpack.log" 2>/dev/null || true
+      verdict="FAILED: the window built after $seconds s, but cpack -G DEB after it failed (build-fresh/cpack.log)"
     fi
   else
     command=$(sed -n 2p "$work/commands")

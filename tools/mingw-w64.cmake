@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the POSIX-threads variant:
 # std::thread and std::call_once need it). Programs are linked statically, so that they
 # run from any folder with nothing installed; tests and probes run under Wine.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package check: builds Tarnivel's Debian package from ./build (cpack -G DEB), runs
 # lintian, desktop-file-validate and appstreamcli over it, then installs it in a throwaway
 # minimal Debian 12 root made with debootstrap from the mirror this machine's apt uses:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel-random-script SEED [EVENTS]: a seeded random session written as a driver
 // script, for comparing two builds of the driver (the Windows edition's under Wine
 // against Linux's): the session's own events with a `state` after about every fourth,

@@ -1,6 +1,12 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs on Debian 12 what Tarnivel needs, and nothing that is already there.
-#   tools/setup.sh          building and running the window and the driver
+#   tools/setup.sh          building and running the window and the driver, and their
+#                           package (cpack -G DEB)
 #   tools/setup.sh --web    building the web edition (tools/build_web.sh)
 #   tools/setup.sh --windows  building the Windows edition (tools/build_windows.sh) and
 #                           trying it under Wine on a virtual display
@@ -11,7 +17,8 @@
 # and the line to run as root, and ends with status 1.
 set -eu
 
-run="g++ make cmake pkg-config qt6-base-dev libgl-dev libgif-dev libxkbcommon-dev fonts-liberation"
+# file and dpkg-dev: cpack -G DEB works out the package's dependencies with them.
+run="g++ make cmake pkg-config qt6-base-dev libgl-dev libgif-dev libxkbcommon-dev fonts-liberation file dpkg-dev"
 web="cmake make emscripten node-acorn"
 # node v20 may come from elsewhere (nodesource); Debian's npm conflicts with it, so
 # nodejs and npm come from Debian only when there is no node at all.
@@ -19,7 +26,7 @@ if ! command -v node >/dev/null 2>&1; then
   web="$web nodejs npm"
 fi
 tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool openbox at-spi2-core python3-pyatspi
-node-acorn chromium firefox-esr gettext"
+node-acorn chromium firefox-esr gettext reuse"
 # The Windows edition: the MinGW-w64 compiler with POSIX threads (std::thread), GoogleTest's
 # sources to build for Windows, the installer maker, icotool (the icon from its PNGs), netpbm (the
 # installer's picture), and Wine with a virtual display and a window manager to try it all (locales:

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Soak of the real window: runs tarnivel on a private Xvfb display for DURATION_SECONDS
 # while xdotool plays a random user (clicks on both effect buttons, keys, slider drags,
 # window resizes), and samples the process's resident set size once a second.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program built in ./build, or says plainly how to start it when there is no
 # display to show its window on.
 set -eu

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel-random [EVENTS] [SEED]: replays a seeded random session against the model
 // and checks, after every event, everything the program promises. Prints the seed, and
 // on a broken promise the event number and the script that replays the session.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The web edition's checks: builds build-web/tarnivel.html and its checks build
 # (tools/build_web.sh --checks), the desktop driver build/bin/tarnivel-script that the
 # page is compared with, installs the JavaScript packages from package-lock.json

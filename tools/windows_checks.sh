@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows edition under Wine, a stage of tools/deep_checks.sh: builds it
 # (tools/build_windows.sh --tests), makes a Wine prefix once in build-windows/wine, then
 # on a virtual display

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline of start-up: the least a Qt Widgets program can show, one window holding
 // one label, at the size of the program's client area, ending after its first frame.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ends a start-up probe once its window has shown its first frame: on the first paint of
 // the watched widget the application is asked to quit, which happens when control is
 // back in the event loop, after the painted frame has been flushed to the window.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up as main.cpp does it (the command line read, the display opened,
 // the window built at its start scale), ending once the window's scene has shown its
 // first frame. Compared with bare_window_probe by bench/run_all.sh.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's window touring every state, for its peak memory after the tour: it starts
 // as main.cpp does, shows its first frame, then sets illumination 1 and 2, "elektro-
 // luminiscenční jev", voltage 1 and 2, and back to "fotovoltaický jev" and illumination 0,

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows edition's figures under Wine, each beside its baseline in the same run:
 #   start to first frame and peak working set: tarnivel.exe's window against a bare Win32
 #     window with one label (the medians of RUNS alternating starts, default 11);

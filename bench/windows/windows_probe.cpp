@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel_windows_probe.exe: the Windows edition's figures under Wine, each against a
 // baseline measured the same way in the same run (bench/windows/run.sh):
 //   start bare | start tarnivel   a bare Win32 window with one label, or the form: the

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the application icon's PNG sizes from the SVG beside this script, into
 # hicolor/<size>x<size>/apps/. Needs rsvg-convert (Debian package librsvg2-bin). The PNGs
 # are committed; run this again after changing the SVG.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tarnivel: a teaching animation of a semiconductor PN junction in one window.
 #include <QApplication>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window Form1 as a desktop window. It owns the model (TForm1) on real timers and
 // shows it through a FormView (the scene and a widget for every control), and
 // translates: each click, slider move, key or timer tick becomes a presentation Command

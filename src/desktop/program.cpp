@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "desktop/program.h"
 
 #include <QAbstractNativeEventFilter>
@@ -21,10 +25,10 @@
 #include <windows.h>
 #endif
 
+#include "presentation/about.h"
 #include "presentation/catalogue.h"
 #include "presentation/language_choice.h"
 #include "presentation/options.h"
-#include "tarnivel_version.h"
 
 namespace tarnivel {
 namespace {
@@ -110,7 +114,7 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
         request.output = QString::fromStdString(HelpText(program));
     } else if (options.version) {
         request.exitStatus = 0;
-        request.output = QStringLiteral("%1 %2\n").arg(QString::fromStdString(program), QStringLiteral(TARNIVEL_VERSION));
+        request.output = QString::fromStdString(VersionText(program));
     } else if (!options.mistake.empty()) {
         request.exitStatus = 2;
         request.error = QString::fromStdString(MistakeText(program, options.mistake));

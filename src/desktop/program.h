@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start and end around the window: its command line, what must be set
 // before the application object exists, building the window, the message loop, and the
 // box for an error while the window is being built.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model's timers on real QTimers: one precise QTimer per model timer, made on its
 // first start. A QTimer does not pile up late ticks, and start() begins a full period
 // from that moment, as the model's timers require. Pause, step and slow motion are the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Animated GIF through giflib: frames of one size come in as 0xRRGGBB pixels and go out
 // indexed, every frame lasting the same delay, the file looping forever (the NETSCAPE2.0
 // application extension, loop count 0).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's pictures, `png` and `gif`: the client area of the window as the window
 // shows it, drawn by the window's own form view on Qt's offscreen platform, the form's
 // size whatever the screen, enlarged by the script's scale with every pixel an exact block. Qt is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a file so that a failed write never leaves a half-written file in place of an
 // older one: the bytes go to a fresh file beside the target, which takes the target's
 // name only once every byte is written and the file is closed. A target that exists and

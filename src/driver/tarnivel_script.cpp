@@ -1,14 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel-script: runs a script (the file named as the one argument, or standard
 // input) against the program's model and prints state blocks; see script_runner.h.
 // Built without pictures (the Windows edition), `png` and `gif` lines fail with a reason.
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <system_error>
 
+#include "presentation/about.h"
 #include "script/script_runner.h"
-#include "tarnivel_version.h"
 #ifndef TARNIVEL_NO_PICTURES
 #include "driver/picture_writer.h"
 #endif
@@ -27,9 +34,15 @@ constexpr std::string_view kHelp =
     "The script is the file SCRIPT, or standard input when none is given or SCRIPT is -.\n"
     "\n"
     "Commands, one a line (blank lines and lines starting with # are skipped):\n"
-    "  click Panel2 | click Panel3   click an effect button\n"
-    "  slide ScrollBar1|ScrollBar2 N move a shown slider to N (0, 1 or 2)\n"
-    "  tick [N]                      N ticks of the running timer (default 1)\n"
+    "  click Panel2 | click Panel3   click an effect button: Panel2 is the photovoltaic\n"
+    "                                effect (\"fotovoltaický jev\"), Panel3\n"
+    "                                electroluminescence (\"elektroluminiscenční jev\")\n"
+    "  slide ScrollBar1|ScrollBar2 N move a shown slider to N (0, 1 or 2): ScrollBar1 is\n"
+    "                                the illumination (photovoltaic effect), ScrollBar2\n"
+    "                                the voltage (electroluminescence); moved off 0, it\n"
+    "                                starts the animation's timer\n"
+    "  tick [N]                      N ticks of the running timer, each one step of the\n"
+    "                                animation (default 1)\n"
     "  wait MS                       let MS milliseconds of virtual time pass\n"
     "  state                         print the state block\n"
     "  png FILE                      write the window's client area as a PNG\n"
@@ -39,6 +52,12 @@ constexpr std::string_view kHelp =
     "  scale N                       later pictures N times larger (1 to 4)\n"
     "  lang CODE                     later captions in state and pictures in that\n"
     "                                language: cs (the default), de, en or sk\n"
+    "\n"
+    "The state block names each element of the window: Panel2 and Panel3 the effect\n"
+    "buttons, ScrollBar1 and ScrollBar2 the sliders, Label1 and Label2 their captions,\n"
+    "Panel1 and Panel4 to Panel6 the panels, ImageN the pictures of the scene, Timer2\n"
+    "and Timer1 the animation's timers of the photovoltaic effect and of\n"
+    "electroluminescence.\n"
     "\n"
     "A bad line stops the script with \"line N: ...\" on standard error and status 2.\n"
     "\n"
@@ -57,6 +76,12 @@ void UseBinaryStreams() {
     SetConsoleOutputCP(CP_UTF8);
 }
 #endif
+
+// The system's reason for the last failed open, as ": No such file or directory".
+std::string SystemReason() {
+    if (errno == 0) return {};
+    return ": " + std::generic_category().message(errno);
+}
 
 std::unique_ptr<tarnivel::ScriptRunner> MakeRunner() {
 #ifdef TARNIVEL_NO_PICTURES
@@ -83,7 +108,7 @@ int main(int argc, char* argv[]) {
             return 0;
         }
         if (!optionsEnd && argument == "--version") {
-            std::cout << "tarnivel-script " << TARNIVEL_VERSION << '\n';
+            std::cout << tarnivel::VersionText("tarnivel-script");
             return 0;
         }
         if (!optionsEnd && argument == "--") {
@@ -109,9 +134,10 @@ int main(int argc, char* argv[]) {
         std::cerr << "tarnivel-script: " << script << " is a directory, not a script\n";
         return 2;
     }
+    errno = 0;
     std::ifstream file(script, std::ios::binary);
     if (!file) {
-        std::cerr << "tarnivel-script: cannot open " << script << '\n';
+        std::cerr << "tarnivel-script: cannot open " << script << SystemReason() << '\n';
         return 2;
     }
     const int status = runner->Run(file);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way an event reaches a handler, for every front end: the dispatcher runs a
 // handler call or a tick and catches what the toolkit raises inside it. A toolkit error
 // ends that handler and is handed to the front end's report (an error box in the window,

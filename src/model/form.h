@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's model: every element of the stored layout as a named field, the two
 // timers, the carrier table and the phase counter, and every handler as a method.
 // Handlers only read and assign properties and return; the front end (the Qt window or

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a user can do, the same on every platform, and which key means what. A front end
 // turns its clicks, slider moves and keys into a Command, runs the model's part of it
 // (ModelEvent) through its dispatcher, and carries out the rest itself (full screen, the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's texts in each language. The Czech texts are the source: the program
 // asks for a text by its Czech words (and, where the same words could need different
 // translations, a context), and a catalogue gives them in its language, or the Czech

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the user perceives of the form's controls, for every front end: which elements
 // are controls and of what kind, which label names which slider, their captions and
 // accessible names, and the words for each slider position. A front end builds a widget

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene in words, for screen readers: the window's accessible description and the
 // page's canvas label are this one text. It is made from the model's own answers (which
 // effect is on show, the level of its slider, whether a timer runs), never from what a

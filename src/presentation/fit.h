@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form's size and the fit rule. The form is drawn at a whole scale k (every layout
 // pixel a k x k block of device pixels), so that its pixels stay square and even. The
 // fit is the largest k at which k times the form, plus what the front end puts around it

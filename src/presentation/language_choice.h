@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which language the program speaks when the user has not said: the first of the
 // user's preferred languages that has a catalogue, else the source language (Czech).
 // A preference is a locale or language tag as systems and browsers write them

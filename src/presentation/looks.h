@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the controls' own parts look, for the front ends that draw them: the captions'
 // fonts and the bevel rings of a panel or an effect button. The colours of a bevel are
 // the platform's system colours (light and dark); here is which goes where.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's menu, one table per platform: the desktop's context menu, the Windows
 // window's context menu and the page's toolbar are all built from these rows, in their
 // order. A row is a command (its caption from the catalogue, its key hint from the key

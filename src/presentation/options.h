@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's command line, the same for the desktop window and the Windows program:
 // the options, their help text, and the scale range every front end and the driver
 // keep to.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's controls as every front end offers them: pause and resume, one step, and
 // slow motion (normal, 1/2, 1/4). Their actions and keys are in actions.h; here is what
 // they do to the front end's timer service, what the front end shows of the teacher's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words a user reads or hears, in the language on show. The model writes its captions
 // in Czech and this floor writes its own texts in Czech where they are used; each passes
 // through Words(), which gives it in the language on show from the catalogues

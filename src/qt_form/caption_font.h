@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A control's caption font (presentation/looks.h) as a Qt font at a presentation scale:
 // pixels, not points, so the captions keep their size in the 96-dpi layout on every
 // screen. Where the family is missing fontconfig picks its metric twin (Liberation Serif).

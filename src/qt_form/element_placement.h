@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a control widget stands and whether it is shown, copied from its element.
 // Nothing is aligned or anchored: the widget keeps its element's Left and Top in its
 // parent panel whatever the window's size.

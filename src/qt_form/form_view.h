@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form as Qt widgets: the compositor's frame in a SceneView (Panel6), and over it a
 // widget for each control of the presentation floor (PanelView, PanelButton, LabelView,
 // ScrollBarView), all at one whole-number scale. It mirrors the model after each event:

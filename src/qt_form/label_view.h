@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A label of the control panel (Label1, Label2). It sizes itself to its one-line caption,
 // keeping its Left and Top (a caption of another language too long for its panel moves
 // left as far as it must), fills that rectangle with its colour and draws the caption

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The panels that hold controls, as real widgets: the control panel (Panel1) and the two
 // effect buttons (Panel2, Panel3). Each is filled with its colour and framed by its outer
 // bevel of the stored width, raised (light top and left edges, dark bottom and right) or

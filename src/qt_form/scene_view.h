@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene panel (Panel6): shows the compositor's frame pixel for pixel, straight from
 // the frame's own pixels (no copy), and is the parent of the widgets of the control
 // panel. Only the rectangles the window refreshes are repainted.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A slider of the control panel (ScrollBar1, ScrollBar2): a horizontal QScrollBar from 0
 // to 2 with line and page steps of 1. Right, Down and Page Down go one step up, Left, Up
 // and Page Up one step down, Home and End to 0 and 2. Dragging the thumb reports every

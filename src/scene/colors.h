@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The named colours of the toolkit as the scene model keeps them. clBtnFace and
 // clWindowText are system colours: they stay symbolic in the model and are resolved
 // only when drawn, so comparing a panel's colour with clBtnFace compares constants.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Composes the scene as the window shows it: the scene panel with its pictures and the
 // two circuit panels, the form's client area (865 x 441 pixels), one RGB frame. Panels that hold controls are
 // filled with their colour only; the view puts its widgets over them.

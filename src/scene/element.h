@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene model: named elements with Left, Top, Width, Height and Visible, as plain
 // objects. Setters that change nothing record nothing; every real change is noted in the
 // scene's change record, which the view drains to know what to mirror and repaint.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored layout of the window: one row per element, in layout order. The order is
 // the drawing order inside a parent and the order of the driver's state block.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's time: pause, one step and slow motion, over the timers of a platform.
 // The model's timers keep their Enabled and Interval as the handlers set them; only the
 // moments at which the front end lets a period come due change.

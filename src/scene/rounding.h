@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Real arithmetic of the handlers: extended precision, and conversion to an integer by
 // rounding to the nearest integer with ties to even (210.5 -> 210, 175.5 -> 176,
 // -0.5 -> 0).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene: every element of the stored layout, owned in layout order, and the record
 // of what changed since the view last looked.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Timers as plain objects. A timer only keeps Enabled and Interval; the ticking itself is
 // the work of a TimerService that the front end provides: real QTimers in the window, a
 // virtual clock in the driver and the tests.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A TimerService on virtual time, for the driver and the tests. Each running timer comes
 // due one Interval after it was started or restarted, then every Interval; ticks are
 // delivered in time order (timers due at the same moment in the order they were

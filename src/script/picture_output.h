@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the script runner asks of a front end that makes pictures: the `png` and `gif`
 // commands. The runner decides which states are drawn (it ticks the model); the front end
 // draws the client area and writes the file. A front end without pictures (the web page)

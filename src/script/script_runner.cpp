@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "script/script_runner.h"
 
 #include <algorithm>
@@ -233,6 +237,16 @@ std::optional<Control> ScriptRunner::ControlNamed(std::string_view name, Control
     return std::nullopt;
 }
 
+// Only the slider on show, moved off 0, starts the animation's timer: the message says
+// which line of the script would do it.
+bool ScriptRunner::FailWithNoTimer(std::string_view command) {
+    std::string slider = "ScrollBar1";
+    for (const Control& control : FormControls(form_.scene)) {
+        if (control.kind == ControlKind::Slider && control.element->Showing()) slider = control.element->Name();
+    }
+    return Fail(std::string(command) + ": no timer is running; 'slide " + slider + " 1' starts one");
+}
+
 bool ScriptRunner::Click(std::string_view name) {
     const std::optional<Control> button = ControlNamed(name, ControlKind::EffectButton);
     if (!button) return Fail("click: " + Quoted(name) + " is not an effect button (Panel2 or Panel3)");
@@ -265,7 +279,7 @@ bool ScriptRunner::Tick(std::string_view text) {
     }
     for (std::int64_t i = 0; i < count; ++i) {
         Timer* running = form_.RunningTimer();
-        if (running == nullptr) return Fail(i == 0 ? "tick: no timer is running" : "tick: the timer stopped");
+        if (running == nullptr) return i == 0 ? FailWithNoTimer("tick") : Fail("tick: the timer stopped");
         dispatcher_.Run([&] { clock_.TickNext(*running); });
     }
     return true;
@@ -347,7 +361,7 @@ bool ScriptRunner::Gif(std::string_view arguments) {
     if (!pictures_) return Fail("gif: " + noPictures_);
     if (!CheckPath("gif", path)) return false;
     const Timer* running = form_.RunningTimer();
-    if (running == nullptr) return Fail("gif: no timer is running");
+    if (running == nullptr) return FailWithNoTimer("gif");
     // 100 ms is 10 centiseconds, 50 ms is 5.
     const int delay = std::max(1, (running->Interval() + 5) / 10);
 

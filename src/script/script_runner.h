@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless driver's interpreter: reads script lines and acts as a user would on the
 // program's start state, with a virtual clock in place of the wall clock.
 //
@@ -115,6 +119,7 @@ private:
     bool RunNumbered(int number, std::string_view line);
     bool Fail(std::string message);
     std::optional<Control> ControlNamed(std::string_view name, ControlKind kind) const;
+    bool FailWithNoTimer(std::string_view command);
     bool Click(std::string_view name);
     bool Slide(std::string_view name, std::string_view value);
     bool Tick(std::string_view count);

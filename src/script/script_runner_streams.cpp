@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The script runner over C++ streams, for the driver (standard input, output and error)
 // and the tests. Kept apart from script_runner.cpp so that a front end without streams
 // (the web page) links none of them.

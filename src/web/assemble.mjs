@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the web edition's one HTML file: the page (shell.html) with its style, the
 // core's JavaScript, the page's own scripts and the core's wasm all inline, and the form
 // at start as the core shows it (start_form.mjs), which the page shows in its first frame

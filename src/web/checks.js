@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs inside the core's script of the checks build of the page only
 // (tarnivel-checks.html, linked with --pre-js): what the browser tests ask of the page
 // beyond what a user can do. The page hands over its automation object once the core

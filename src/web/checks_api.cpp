@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked only into the checks build of the page (tarnivel-checks.html): the promises the
 // desktop's random sessions check, asked of the model on screen, and timer starts that
 // fail, for the error dialog's tests. checks.js offers them to the tests.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's languages: which one it speaks and its own texts in it. The captions,
 // accessible names and the scene's description come from the core; the texts here are
 // those the page shows around it (the languages' names, the messages when the core

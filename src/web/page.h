@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model on screen in the web page, for code linked into the page beside its C API
 // (the checks build of the page).
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web page of Tarnivel: a translator between the browser and the core. It builds real
 // HTML controls over the scene canvas as the core lists them, turns every click, key and
 // timer tick into one call of the core (which runs it through the model's dispatcher

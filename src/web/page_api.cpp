@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The C API of the web page. The page owns one model on a WebTimerService. Every user
 // action and every tick runs through the model's Dispatcher; afterwards only the stale
 // rectangles are composed, a strip of rows at a time, in the canvas's byte order (R, G,

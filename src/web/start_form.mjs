@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form at start, as the core shows it, recorded when the page is written: the page
 // shows it in its first frame, before the core is unpacked and compiled, and hands over
 // to the core as soon as it runs (page.js). Everything here is the core's own answer,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's timer scheduler: the periods of the model's timers on the browser's clock.
 // A started timer comes due one interval after its start; starting it again (a new
 // interval) begins the period afresh from that moment; each period comes due once, and a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's toolbar, built from the teacher's menu for the page as the core gives it
 // (presentation/menu.h: the pause and step buttons, the speed choice, the language choice
 // and the full-screen button, each caption with its key): the page's own counterpart of

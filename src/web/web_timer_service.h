@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model's timers in the browser. The period itself is kept by the page's scheduler
 // (timers.js): the first tick one wait after a start, a restart begins the period
 // afresh, and a late timer (a hidden tab, a machine that slept) gives one tick, not a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MSAA for the window's own parts, where the standard controls do not already say
 // enough: a wrapper around the standard accessible object of a window that answers a few
 // questions itself (name, description, value, role, extra state) and passes every other

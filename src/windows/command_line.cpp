@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "windows/command_line.h"
 
 #include <span>
 
+#include "presentation/about.h"
 #include "presentation/options.h"
-#include "tarnivel_version.h"
 
 namespace tarnivel {
 
@@ -20,7 +24,7 @@ StartRequest ParseCommandLine(const std::vector<std::string>& arguments) {
         request.output = HelpText(program);
     } else if (options.version) {
         request.exitStatus = 0;
-        request.output = program + " " TARNIVEL_VERSION "\n";
+        request.output = VersionText(program);
     } else if (!options.mistake.empty()) {
         request.exitStatus = 2;
         request.error = MistakeText(program, options.mistake);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of tarnivel.exe: the desktop window's options
 // (presentation/options.h), and "/?" for the help.
 #pragma once

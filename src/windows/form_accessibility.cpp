@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What FormWindow's parts answer a screen reader, given to the wrapper of accessible.cpp.
 #include "windows/form_window.h"
 

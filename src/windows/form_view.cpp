@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormWindow's form: the scene window (the compositor's frame at a whole scale, stale
 // rectangles only) and a native control for each of FormControls, built, placed at the
 // scale, mirrored from the model after each event and worded afresh on a language

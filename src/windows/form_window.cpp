@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormWindow, the frame around the form: the window classes, the keys (the accelerator
 // table and the teacher's characters), the actions they perform, the fit and scale with
 // the frame counted, the frame's own scroll bars, full screen, the clipboard and the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window Form1 as a Win32 window. It owns the model (TForm1) on waitable timers and
 // translates, as the desktop window does: each click, scroll bar move or timer tick
 // becomes one handler call through the dispatcher, after which the changes the handler

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the files of FormWindow share: the window classes they create and the record of
 // each control's window. For src/windows only.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 ; tarnivel-setup.exe: installs tarnivel.exe and tarnivel-script.exe with a Start menu
 ; entry and an uninstaller that removes every file, folder, shortcut and registry value
 ; the installer made. Pages: welcome, the licence (read, nothing to accept), for whom,

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The picture on the installer's welcome and finish pages (NSIS wants 164 x 314, a BMP):
 # the application icon on a band that fades from the icon's dark blue to its light
 # blue, drawn at build time with Debian's netpbm (tools/setup.sh --windows).

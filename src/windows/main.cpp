@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel.exe: the teaching animation in one Win32 window. Reads its command line
 // (--scale N|fit, --lang CODE, --help, --version), builds the window and runs the
 // message loop until the window is closed. An error while the window is built shows

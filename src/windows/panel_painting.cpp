@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormWindow's painting of the panels and the effect buttons, as the desktop paints them
 // (fill and bevel, the button's caption), and the panels' messages: their paint, their
 // controls' notifications and the labels' colours.

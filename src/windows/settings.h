@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Windows edition keeps for the user's next start, under
 // HKEY_CURRENT_USER\Software\Tarnivel (the uninstaller removes it).
 #pragma once

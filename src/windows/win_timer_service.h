@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model's timers on Windows' high-resolution waitable timers. Each running model
 // timer has a due time on the performance counter: one Interval after its start (a new
 // interval starts the period afresh), then every Interval; a timer that fell behind (the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FormWindow's menu, the teacher's (presentation/menu.h): pause, step and speed, full
 // screen, copy, the language and quit, each in the presentation's words with its key.
 #include "windows/form_window.h"

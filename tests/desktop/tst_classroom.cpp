@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window in a classroom: drawn at a whole-number scale (on request, maximized, full
 // screen), started within a small screen, run from the keyboard, heard by assistive
 // technology, and its command line. Runs on offscreen screens of 640 x 400, 1366 x 768 (a
@@ -470,7 +474,9 @@ void TestClassroom::commandLine_data() {
     QTest::newRow("--scale=2") << QStringList{"--scale=2"} << -1 << 2 << false << "" << "";
     QTest::newRow("--scale fit") << QStringList{"--scale", "fit"} << -1 << 1 << true << "" << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << 1 << false << "--scale <N|fit>" << "";
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << 1 << false << "tarnivel " TARNIVEL_VERSION << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << 1 << false << "tarnivel (Tarnivel) " TARNIVEL_VERSION
+                                 "\nCopyright (C) 2026 The Tarnivel developers\nLicense GPLv3+: GNU GPL version 3 or later"
+                              << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 1 << false << "tarnivel: Unknown option '--bogus'." << "";
     QTest::newRow("--scale 0") << QStringList{"--scale", "0"} << 2 << 1 << false << "--scale takes" << "";
     QTest::newRow("--scale 5") << QStringList{"--scale", "5"} << 2 << 1 << false << "--scale takes" << "";

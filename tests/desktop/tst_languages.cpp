@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window in other languages: every caption of every language fits its control at
 // scale 1 in the form's own fonts; a screen reader hears the language on show; a switch
 // changes texts only and switching back gives the same picture; and the language the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MainWindow: the window as the user meets it. Start state, clicks on the effect
 // buttons, focus, the error box of a handler, resizing, and what gets repainted.
 #include <QAccessible>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // QtTimerService: model timers on real QTimers. Times are loose (tens of milliseconds)
 // so that a busy machine does not fail them; what they check is which period a tick
 // belongs to. The teacher's time (pause, step, slow motion) is checked on the QTimers'

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running program on a real X server (Xvfb): what its window shows is, pixel for
 // pixel, what the driver's `png` writes for the same state, at start and after a click
 // on "elektroluminiscenční jev", and in the language of --lang or of the system as the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's controls in the window: the keys by the character they type (and only
 // those), the context menu, the title, the full-screen mark, the description and the
 // announcements, and a step that is the driver's `tick` pixel for pixel. Offscreen, on a

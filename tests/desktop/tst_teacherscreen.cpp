@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's controls of the running program on a real X server with a window manager
 // (Xvfb and openbox, started by with_openbox.sh), keys sent with xdotool: P holds the picture (two grabs a second
 // apart are the same), "." moves it exactly one tick, P runs it on, and "-" twice makes

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window under a real window manager (openbox on Xvfb): on a 1366 x 768 screen at
 // Qt's scale factor 2 the form (865 x 441 at 2 device pixels each) does not fit, and the
 // window must still fit the screen, its title bar and its scroll bars in sight. The frame

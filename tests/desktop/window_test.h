@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window's test classes share: a window built fresh from the start state for
 // each test function (init() builds, cleanup() drops), shown on demand, its controls
 // found by their element names.

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test program on the X display of xvfb-run with openbox managing its windows, so
 # that the window gets a real frame. Usage: with_openbox.sh PROGRAM [ARGUMENTS...]
 # openbox is ready once it answers for the desktops (xdotool get_desktop needs a window

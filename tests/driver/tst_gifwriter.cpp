@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's animated GIFs, decoded with giflib: the frame count, delays, disposal and
 // the endless loop; every frame drawn over the one before gives the window's picture
 // (the scene exact, the control panel's text within a small colour error); the loop form

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's pictures: `png` writes the client area as the window shows it, 865 x 441
 // whatever the screen, with the scene exactly as composed; a file that cannot be
 // written is a bad line.

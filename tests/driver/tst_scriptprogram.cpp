@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // tarnivel-script run as a user runs it: its options, a script that is no file, a line of
 // binary garbage on the error stream, standard input, and pictures with no display.
 #include <QProcess>
@@ -46,7 +50,13 @@ void TestScriptProgram::options_data() {
                             << QByteArray();
     QTest::newRow("-h") << QStringList{"-h"} << QByteArray() << 0 << QByteArray("usage: tarnivel-script") << QByteArray();
     QTest::newRow("--version") << QStringList{"--version"} << QByteArray() << 0
-                               << QByteArray("tarnivel-script " TARNIVEL_VERSION "\n") << QByteArray();
+                               << QByteArray("tarnivel-script (Tarnivel) " TARNIVEL_VERSION
+                                             "\n"
+                                             "Copyright (C) 2026 The Tarnivel developers\n"
+                                             "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                             "This is free software: you are free to change and redistribute it.\n"
+                                             "There is NO WARRANTY, to the extent permitted by law.\n")
+                               << QByteArray();
     QTest::newRow("unknown option") << QStringList{"--scale", "2"} << QByteArray() << 2 << QByteArray()
                                     << QByteArray("tarnivel-script: unknown option --scale\nusage:");
     QTest::newRow("two scripts") << QStringList{"a", "b"} << QByteArray() << 2 << QByteArray()
@@ -54,12 +64,12 @@ void TestScriptProgram::options_data() {
     QTest::newRow("a folder as the script") << QStringList{"/tmp"} << QByteArray() << 2 << QByteArray()
                                             << QByteArray("tarnivel-script: /tmp is a directory, not a script\n");
     QTest::newRow("no such script") << QStringList{"/nonexistent.script"} << QByteArray() << 2 << QByteArray()
-                                    << QByteArray("tarnivel-script: cannot open /nonexistent.script\n");
+                                    << QByteArray("tarnivel-script: cannot open /nonexistent.script: No such file or directory\n");
     QTest::newRow("- is standard input") << QStringList{"-"} << QByteArray("slide ScrollBar1 1\ntick 3\nstate\n") << 0
                                          << QByteArray("Panel6 0 0 shown") << QByteArray();
     QTest::newRow("after --, a script named like an option")
         << QStringList{"--", "--help"} << QByteArray() << 2 << QByteArray()
-        << QByteArray("tarnivel-script: cannot open --help\n");
+        << QByteArray("tarnivel-script: cannot open --help: No such file or directory\n");
 }
 
 void TestScriptProgram::options() {

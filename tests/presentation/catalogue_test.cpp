@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The catalogues against each other and against the program: every language translates
 // every Czech text and nothing more, keeps the placeholders, and the Czech catalogue
 // holds exactly the texts the program shows (the model's captions in every state and

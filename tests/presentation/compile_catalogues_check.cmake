@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # po/compile_catalogues.cmake on small catalogues: the characters CMake treats specially
 # (; [ ]) and the escapes come through unchanged, a fuzzy entry counts as untranslated,
 # an obsolete one is left out; a catalogue in any other form stops the build with its

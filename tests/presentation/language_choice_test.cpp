@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which language the program speaks without being told: the first preferred language
 // with a catalogue, else Czech; on a POSIX system the preferences come from the locale
 // variables as gettext reads them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's menu, its key hints, the keys that do not repeat, the command line's
 // options and the looks of the controls' own parts: what every front end builds from.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The presentation floor: what every front end shows and what input means, checked once
 // here for all of them.
 #include <gtest/gtest.h>

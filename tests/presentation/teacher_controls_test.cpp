@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's controls as the user meets them: which character is which action, what
 // the actions do to the timer service, and what the title, the mark, the description and
 // a screen reader say of it.

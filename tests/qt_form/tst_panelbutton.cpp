@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PanelButton: the effect buttons' clicks, look and focus, on a bare scene model.
 #include <QFontInfo>
 #include <QSignalSpy>

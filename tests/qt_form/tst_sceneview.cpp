@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SceneView on screens of different density. Run once per screen (see CMakeLists.txt):
 // the scale is always a whole number, every scene pixel becomes an even n x n block of
 // its own colour, and the controls keep the layout of 96 pixels per inch.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ScrollBarView in the window: every position the user reaches with keys, arrows, the
 // trough or the thumb runs the model's change handler once (a move from 0 to 2 reaches 1
 // on its way); positions set by the model come back into the widget without a second

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The carriers ride the band lines of the pictures: the Tops the handlers give are fitted
 // to the rows of the band diagrams. Through whole cycles of the four animations, every
 // shown carrier keeps a white gap of 0 to 4 rows to the line it rides (the upper line for

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Golden checks of the composed scene: what the window shows, pixel for pixel, in the
 // start state and in states built for one rule at a time (transparency, drawing order,
 // panels, clipping, the dash elements), and a randomised comparison with a plain

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sprite maps as the scene must show them, one character per pixel, and the colour
 // of each character. Kept apart from the code that paints the sprites, so the golden
 // tests compare the pictures with an independent copy.

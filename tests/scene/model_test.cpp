@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The scene model's setter rules: what counts as a change, what runs a handler, and what
 // the view is told.
 #include <gtest/gtest.h>

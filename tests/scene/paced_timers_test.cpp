@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's time on a fake platform whose clock moves only when told: pause, resume,
 // one step and slow motion, alone and under the model's own handlers.
 #include <gtest/gtest.h>

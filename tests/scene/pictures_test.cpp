@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Golden checks of the fifteen pictures themselves: the geometry the animation leans on
 // (band-line rows, dashed levels, the bend, the junction line, the wires, the dash
 // pattern, the sprites) is checked pixel for pixel; the freely drawn symbols only for

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rectangles a tick's changes make stale: what they contain for each kind of change,
 // and, on random runs of changes, that every pixel that changed lies inside one of them.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless driver: a script in, the exact state block out; every kind of bad line
 // ends in its "line N:" message and status 2, after the lines before it were carried out.
 #include <gtest/gtest.h>
@@ -110,7 +114,7 @@ TEST(ScriptRunner, WaitFollowsTheTimersOnVirtualTime) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find("Phase 3\n"), std::string::npos);
     EXPECT_NE(run.out.find("Phase 5\n"), std::string::npos);
-    EXPECT_EQ(run.err, "line 10: tick: no timer is running\n");
+    EXPECT_EQ(run.err, "line 10: tick: no timer is running; 'slide ScrollBar2 1' starts one\n");
 }
 
 // A slider moved past a level ends where single steps end, ticking as they do: 0 -> 2
@@ -195,7 +199,7 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         {"slide ScrollBar1 1.0", "slide: position \"1.0\" is not 0, 1 or 2"},
         {"slide ScrollBar1 99999999999999999999", "slide: position \"99999999999999999999\" is not 0, 1 or 2"},
         {"slide ScrollBar2 1", "slide: ScrollBar2 is hidden"},
-        {"tick", "tick: no timer is running"},
+        {"tick", "tick: no timer is running; 'slide ScrollBar1 1' starts one"},
         {"tick 0", "tick: count \"0\" is not a number from 1 to 1000000"},
         {"tick x", "tick: count \"x\" is not a number from 1 to 1000000"},
         {"tick 1 2", "usage: tick [N]"},
@@ -316,7 +320,7 @@ TEST(ScriptRunner, PictureFailuresAreBadLines) {
         std::string message;
     };
     const Case cases[] = {
-        {"gif a.gif\n", "", "", "line 1: gif: no timer is running\n"},
+        {"gif a.gif\n", "", "", "line 1: gif: no timer is running; 'slide ScrollBar1 1' starts one\n"},
         {"slide ScrollBar1 1\ngif /x/a.gif 3\n", "/x/a.gif", "", "line 2: gif: cannot write /x/a.gif\n"},
         {"slide ScrollBar1 1\ngif a.gif 3\n", "", "cannot write a.gif: disk full", "line 2: gif: cannot write a.gif: disk full\n"},
         {"png a\tb.png\n", "", "", "line 1: png: file name \"a\\x09b.png\" holds control characters\n"},

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program at its start state, on a virtual clock: the form built from the stored
 // layout with FormCreate run, as the window would show it first.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Seeded random sessions: a user who clicks both buttons, moves the shown slider (jumps
 // 0 -> 2 and 2 -> 0 included), lets ticks come and waits, and after every event a check
 // of everything the program promises in any state its handlers reach.

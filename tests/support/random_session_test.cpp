@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Seeded random sessions, checking after every event what the program promises in every
 // state. The seed is in the failure message, so a failing session can be replayed.
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Qt tests of the form and of the built programs share: the form's size and its
 // control panel, where the programs are, the driver's picture of a state, and xdotool on
 // the X server. A test that starts a program defines TARNIVEL_BIN_DIR, the bin folder.

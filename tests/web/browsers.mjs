@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The browsers the web checks run in, behind one small interface: Debian's Chromium
 // through playwright-core and Debian's Firefox ESR through puppeteer-core over WebDriver
 // BiDi. A test asks an engine for a browser, the browser for a tab, and talks to the tab:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's language: chosen by the same rule as the window's (the cases are shared with
 // tests/presentation/language_choice_test.cpp), ?lang= in the address first, and its own
 // texts in the chosen language.

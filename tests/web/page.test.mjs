@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page in each browser (Debian's Chromium and Firefox ESR), opened from disk with the
 // network off and once from a web server: it shows the same pixels as the driver's `png`,
 // answers scripts as tarnivel-script does, works by keyboard alone, keeps the captions'

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page in other languages, in each browser: ?lang= in the address, the browser's
 // preferred languages, the language choice in the toolbar; the captions, names and
 // description come from the core, the page's own texts from the catalogues, <html lang>

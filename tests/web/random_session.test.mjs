@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded random session on the running page: a few thousand real mouse clicks (on the
 // effect buttons, double clicks included, and along the slider), key presses (arrows,
 // pages, Home, End, Tab, Enter, Space) and spans of time, on the checks build of the page

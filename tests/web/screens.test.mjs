@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page on screens of every size, in Chromium's device emulation: the form scaled by
 // whole device pixels where it fits, each scene pixel an even block; smaller than the
 // form, the whole form scaled down to fit with its controls in place; on phones and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser tests share: where the page is, the canvas read back, and the desktop
 // driver (build/bin/tarnivel-script) run for comparison. The browsers themselves are in
 // browsers.mjs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teacher's controls in the page, in Chromium on the tests' fake clock: P holds the
 // picture, "." moves it one tick, "-" slows the ticks; the canvas is the driver's picture
 // of the same state throughout; the toolbar, the title and the announcements say what

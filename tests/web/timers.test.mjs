@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's timer scheduler on a fake clock: the rules of the model's timers in the
 // browser.
 import assert from "node:assert/strict";

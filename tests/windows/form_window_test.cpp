@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Win32 window over the model, in this process under Wine: what a screen reader
 // gets through MSAA (the scene's name, role and description, the effect buttons'
 // pressed state, the sliders' names and value words) as clicks and scroll bar requests

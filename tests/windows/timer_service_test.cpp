@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The waitable-timer service on the real clock, under Wine: the first tick comes one
 // interval after a start, a new interval starts the period afresh, and a timer that fell
 // far behind gives one tick, not a pile. (How precisely the ticks keep time is measured

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows edition's window as a user meets it: tarnivel.exe under Wine on a real X
 // server (Xvfb), driven by real clicks and keys (xdotool, by coordinates: Wine's child
 // controls are no X windows). Its scene shows, pixel for pixel, what the Linux driver's

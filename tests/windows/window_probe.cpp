@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // window_probe.exe: where the running tarnivel.exe's windows are, as Wine sees them, for
 // tests that click by coordinates (Wine's child controls are no X windows). One line per
 // window of the form, the frame first:

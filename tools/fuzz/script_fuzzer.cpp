@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer harness for the driver's script reader: any input must end at the end of
 // the script with status 0, or at a bad line with status 2 and exactly one
 // "line N: ..." message; never a crash, a hang or anything else.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One step of the electroluminescence animation: every 100 ms at 1.7 V, every 50 ms at
 // 1.9 V. The first-set electrons drift left into the junction and the first-set holes
 // right; a hole past Left 425 has met its electron and recombined: the hole goes back

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The phase counter and the current dashes. Each dash element shows a strip of red
 // dashes 8 px long with 8 px gaps; shifting it 2 px per phase through eight phases moves
 // the pattern one whole period of 16 px and then snaps back, so the dashes seem to flow

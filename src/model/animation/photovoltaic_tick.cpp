@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One step of the photovoltaic animation, every 100 ms while the junction is lit.
 // Photons fly up and to the right towards the junction; electrons drift to the N side
 // and holes to the P side; a hole that leaves the P side (Left below 100) is recycled

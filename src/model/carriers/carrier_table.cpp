@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The carrier table: the 32 carrier sprites by index, so that placement, the effect
 // buttons and both ticks can treat them in loops. Electrons 1-16, holes 17-32; electron
 // i and hole i + 16 form a pair. The second sets (9-16, 25-32) come into play only

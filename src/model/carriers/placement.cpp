@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Band placement: carriers only move sideways; PlaceCarriers puts each one at the height
 // that belongs to its Left on the band diagram on show. Electrons ride one white row
 // above the conduction-band edge, holes hang one white row below the valence-band edge,

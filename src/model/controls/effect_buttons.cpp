@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two effect buttons work as a pair of toggle buttons. The selected one is lowered
 // and silver; only the other one, raised in the button-face colour, acts on a click. A
 // switch resets the scene: both sliders to 0 (each runs its handler only if it really

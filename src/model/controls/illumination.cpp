@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The illumination slider of the photovoltaic scene: 0 dark, 1 light, 2 strong light.
 // Level 1 starts the animation and shows the signs and the current dashes; level 2 adds
 // only the strong-light diagram and the two extra photons, which is why the user's move

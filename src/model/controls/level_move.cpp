@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The user's move of a level slider: the one path by which a key, a click, a drag or a
 // script line sets the illumination or the voltage, in every edition. Handlers that set
 // a slider from code (the effect buttons) assign its position directly and never pass

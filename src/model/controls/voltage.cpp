@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The voltage slider of the electroluminescence scene: 0 V, 1.7 V, 1.9 V. 1.7 V starts
 // the animation at 100 ms a tick and shows the signs and the battery dashes; 1.9 V only
 // switches the diagram and shortens the tick to 50 ms, which is why the user's move from

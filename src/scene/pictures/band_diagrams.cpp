@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five band diagrams, 866 x 386, black on white: the letters P and N, the junction
 // line, the two band lines and the dashed level between them.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two circuit pictures, 190 x 176, black on white. Both share the frame of wires and
 // the diode in the top wire with two light arrows above it; the load circuit (Image55)
 // has a resistor in the bottom wire and arrows pointing onto the diode (a photodiode),

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The current dash strips: red dashes 8 pixels long every 16 pixels, 97 of them, starting
 // at the strip's first pixel, then white. The elements show only the first 41 to 110
 // pixels of a strip and move it 2 pixels a phase, so the dashes run along the wires.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the picture painters share: filling rectangles on a raster or a span canvas, pixel
 // maps written as strings, and one painter per group of pictures. Each painter returns a
 // fresh raster, or for the large band diagrams a span canvas; PictureOf keeps the results

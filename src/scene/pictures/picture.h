@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture as the program keeps it: each row as runs of one colour, left to right. The
 // pictures are a few lines and dots on white, so this is a few kilobytes where a 32-bit
 // raster of a band diagram is 1.34 MB, and the compositor paints a run with one fill.

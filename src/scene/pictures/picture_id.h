@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fifteen distinct pictures of the scene. Several picture elements can show the
 // same picture (all sixteen electrons show Electron).
 #pragma once

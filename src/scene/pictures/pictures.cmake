@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnivel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The code that paints each picture of the scene.
 target_sources(tarnivel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pictures.cpp

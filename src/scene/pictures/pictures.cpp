@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of the fifteen pictures: each picture is painted once, on its first use, and
 // kept as runs until the program ends, so PictureOf is a lookup after that.
 #include <algorithm>

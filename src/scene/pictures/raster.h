@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A raster of 24-bit RGB colours, row-major, each pixel a 32-bit word 0xffRRGGBB: the
 // top byte is always 0xff, so a screen takes the pixels as they are (Qt's Format_RGB32
 // expects 0xff there), and At gives the colour back as 0xRRGGBB.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The carrier and photon sprites, pixel by pixel. '.' is white, the see-through colour of
 // the transparent elements that show them; the near-white tints a-e of the photons are
 // painted like any other colour, so they show as light dots where a photon crosses a line.

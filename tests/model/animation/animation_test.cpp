@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two ticks and the current dashes, checked against the timings the numbers give:
 // first launches and recycles, first recombinations, how long a photon is seen, and the
 // period after which the whole scene repeats.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start state after FormCreate, and the carrier reset of the effect buttons.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Band placement: the Top each diagram gives a carrier at a Left, edge cases of the
 // rounding (ties to even) and of the boundaries of each slope.
 #include <gtest/gtest.h>

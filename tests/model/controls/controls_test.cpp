@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The effect buttons and the two sliders: what each change shows, hides, starts and
 // stops, and the switch scenarios between the two effects.
 #include <gtest/gtest.h>
