@@ -195,12 +195,13 @@ string(APPEND js "// The web page's own texts in each language: code -> {name, t
 string(APPEND js "const tarnivelCatalogues = {\n")
 # A .po text (escaped as in C) as the inside of an NSIS string.
 function(nsis_string text out)
+  string(ASCII 4 backslash)   # an escaped backslash, kept apart while the other escapes change
   string(REPLACE "$" "$$" text "${text}")
-  string(REPLACE "\\\\" "${separator}" text "${text}")
+  string(REPLACE "\\\\" "${backslash}" text "${text}")
   string(REPLACE "\\\"" "$\\\"" text "${text}")
   string(REPLACE "\\n" "$\\r$\\n" text "${text}")
   string(REPLACE "\\t" "$\\t" text "${text}")
-  string(REPLACE "${separator}" "\\" text "${text}")
+  string(REPLACE "${backslash}" "\\" text "${text}")
   string(REGEX REPLACE "{([1-9])}" "$R\\1" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
