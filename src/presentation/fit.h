@@ -6,6 +6,8 @@
 // end's own rule (the window shows scroll bars, the page its own way).
 #pragma once
 
+#include <functional>
+
 #include "scene/element.h"
 
 namespace tarnivel {
@@ -27,5 +29,14 @@ int FitScale(PixelSize room, PixelSize around = {});
 // right (a longer caption of another language); then as far left as it needs, though not
 // into the bevel on the left. Every Czech caption starts at Left.
 int CaptionLeft(const Label& label, int width);
+
+// The widest caption, in layout pixels, that a control shows whole: an effect button's
+// inside its bevels; a label's inside its panel's bevels (it moves left as it needs).
+int CaptionRoom(const Element& control);
+
+// The size a caption is drawn at: `size` when the caption, measured in the font the
+// system actually gives, fits (`fits(size)`), else the next smaller size that does, one
+// pixel at a time; 1 when none does. Each front end measures with its own font metrics.
+int FittingFontSize(int size, const std::function<bool(int)>& fits);
 
 }  // namespace tarnivel

@@ -1,5 +1,6 @@
 #include "qt_form/label_view.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -13,10 +14,10 @@
 namespace tarnivel {
 namespace {
 
-QFont LabelFont(int scale) {
+QFont LabelFont(int pixels) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(16 * scale);
+    font.setPixelSize(pixels);
     font.setBold(true);
     return font;
 }
@@ -35,7 +36,6 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
     setObjectName(QString::fromStdString(label.Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
-    setFont(LabelFont(1));
     setText(CaptionText());
     FitCaption();
     Place();
@@ -43,7 +43,6 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
 
 void LabelView::SetScale(int scale) {
     scale_ = scale;
-    setFont(LabelFont(scale_));
     FitCaption();
     Place();
     update();
@@ -73,7 +72,17 @@ QString LabelView::CaptionText() const {
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
-void LabelView::FitCaption() { resize(fontMetrics().horizontalAdvance(text()), CellHeight(font())); }
+// 16 pixels times the scale, or where the caption in the font the system gives would not
+// fit inside its panel, the next smaller size that does.
+void LabelView::FitCaption() {
+    const int room = CaptionRoom(label_) * scale_;
+    const QString caption = text();
+    const int pixels = FittingFontSize(16 * scale_, [&](int size) {
+        return QFontMetrics(LabelFont(size)).horizontalAdvance(caption) <= room;
+    });
+    setFont(LabelFont(pixels));
+    resize(fontMetrics().horizontalAdvance(caption), CellHeight(font()));
+}
 
 void LabelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

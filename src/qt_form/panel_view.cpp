@@ -1,6 +1,8 @@
 #include "qt_form/panel_view.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -8,6 +10,7 @@
 #include "qt_form/element_placement.h"
 #include "qt_form/palette_colors.h"
 #include "presentation/controls.h"
+#include "presentation/fit.h"
 
 namespace tarnivel {
 namespace {
@@ -50,11 +53,12 @@ void PaintPanel(QPainter& painter, QRect area, const PanelLook& look, const QStr
 
 // "Times New Roman" bold, 11 pixels (times the scale): pixels, not points, so the
 // captions keep their size in the 96-dpi layout on every screen. Where the font is
-// missing fontconfig picks its metric twin (Liberation Serif).
-QFont CaptionFont(int scale) {
+// missing fontconfig picks its metric twin (Liberation Serif); where it picks a wider
+// one, the button takes a smaller size (FitCaption).
+QFont CaptionFont(int pixels) {
     QFont font(QStringLiteral("Times New Roman"));
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(11 * scale);
+    font.setPixelSize(pixels);
     font.setBold(true);
     return font;
 }
@@ -134,8 +138,8 @@ PanelButton::PanelButton(const Panel& panel, QWidget* parent)
     Q_UNUSED(accessibleFactoryInstalled);
     setObjectName(QString::fromStdString(panel.Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
-    setFont(CaptionFont(1));
+    // Tab reaches it; a click leaves the focus where the form puts it (the slider).
+    setFocusPolicy(Qt::TabFocus);
     Retranslate();
     setCheckable(true);
     setChecked(look_.bevel == Bevel::Lowered);
@@ -145,7 +149,7 @@ PanelButton::PanelButton(const Panel& panel, QWidget* parent)
 
 void PanelButton::SetScale(int scale) {
     scale_ = scale;
-    setFont(CaptionFont(scale_));
+    FitCaption();
     resize(panel_.Width() * scale_, panel_.Height() * scale_);
     MirrorPlacement(panel_, *this, scale_);
     update();
@@ -166,6 +170,34 @@ void PanelButton::Mirror() {
 void PanelButton::Retranslate() {
     const std::string_view caption = Caption(panel_);
     setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    FitCaption();
+}
+
+// 11 pixels times the scale, or the next smaller size at which the caption, in the font
+// the system gives, fits inside the bevels.
+void PanelButton::FitCaption() {
+    const int room = CaptionRoom(panel_) * scale_;
+    const QString caption = text();
+    setFont(CaptionFont(FittingFontSize(11 * scale_, [&](int size) {
+        return QFontMetrics(CaptionFont(size)).horizontalAdvance(caption) <= room;
+    })));
+    update();
+}
+
+// Space presses it as on every button (QAbstractButton's own); Enter and Return do too.
+void PanelButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
+    releasing_ = true;
+    QAbstractButton::mouseReleaseEvent(event);
+    releasing_ = false;
 }
 
 void PanelButton::CancelPress() { setDown(false); }
@@ -173,6 +205,12 @@ void PanelButton::CancelPress() { setDown(false); }
 void PanelButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintPanel(painter, QRect(0, 0, panel_.Width(), panel_.Height()), look_, text(), palette(), scale_);
+    if (hasFocus()) {
+        // A dotted ring just inside the bevel, only ever reached by the keyboard.
+        const int inset = (panel_.BevelWidth() + 1) * scale_;
+        painter.setPen(QPen(palette().color(QPalette::WindowText), scale_, Qt::DotLine));
+        painter.drawRect(rect().adjusted(inset, inset, -inset - scale_, -inset - scale_));
+    }
 }
 
 // The second press of a double click: QWidget would treat it as a press, which would

@@ -11,14 +11,17 @@
 //                  scene pixel a k x k block (StretchDIBits, stale rectangles only)
 //   the panel      Panel1, the control panel: its fill and raised bevel
 //   its controls   Panel2 and Panel3 as owner-drawn push buttons with the panels'
-//                  bevels, Label1 and Label2 as static texts in Times New Roman, and the
-//                  sliders as native scroll bars (0 to 2, steps of 1)
+//                  bevels, Label1 and Label2 as static texts in Times New Roman (a
+//                  caption too wide in the font the system gives takes a smaller size),
+//                  and the sliders as native scroll bars (0 to 2, steps of 1)
 //
 // What is a control, its words, the scene's description, the fit and the keys come from
 // the presentation floor (src/presentation): Alt+F and Alt+E click "fotovoltaický jev"
 // and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
 // copies the form as a bitmap, Ctrl+Q closes, F11 full screen (F11 or Escape leave it);
-// Tab moves the focus, and a focused scroll bar takes the arrows, Page Up/Down, Home
+// Tab and Shift+Tab go round both buttons and the scroll bar on show; Space, Enter and
+// Return press a focused button; after any press the scroll bar on show has the focus;
+// a focused scroll bar takes the arrows, Page Up/Down, Home
 // and End as every Windows scroll bar does, which is the table's slider convention. The
 // teacher's keys (P pause, '.' one step, '-' and '+' speed) go by the character typed;
 // the title and the scene's description say when the animation is held or slowed, and
@@ -104,7 +107,8 @@ private:
     void DrawButton(const DRAWITEMSTRUCT& item);
     void PaintPanel(HWND panel, HDC dc);
     void Slide(Native& control, int request);
-    void ClickButton(Native& control);
+    void PressButton(Native& control);
+    Native* ShownSlider() const;
     void Perform(Command command);
     void TeachAndShow(Action action);
     void ShowPace(Pace before);
@@ -121,6 +125,7 @@ private:
     void FitScreen();
     int DpiScale() const;
     HFONT Font(int pixels);
+    HFONT FittingFont(HDC dc, const std::wstring& caption, int pixels, int room);
 
     HINSTANCE instance_;
     Options options_;

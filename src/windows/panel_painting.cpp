@@ -4,6 +4,7 @@
 #include "windows/form_window.h"
 
 #include "windows/form_window_native.h"
+#include "presentation/fit.h"
 #include "presentation/texts.h"
 
 namespace tarnivel {
@@ -68,13 +69,22 @@ void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
         const RECT inside = PaintBevelled(item.hDC, panel.Width(), panel.Height(), ColorOf(panel.Color()),
                                           panel.BevelOuter(), panel.BevelWidth(), scale_);
         const std::wstring caption = Wide(Words(panel.Caption()));
-        const HGDIOBJ old = SelectObject(item.hDC, Font(11 * scale_));
+        const HGDIOBJ old =
+            SelectObject(item.hDC, FittingFont(item.hDC, caption, 11 * scale_, CaptionRoom(panel) * scale_));
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
         RECT text = inside;
         DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(item.hDC, old);
+        // Only Tab brings the focus here (a click hands it to the scroll bar on show).
+        if ((item.itemState & ODS_FOCUS) != 0) {
+            RECT ring = inside;
+            InflateRect(&ring, -scale_, -scale_);
+            SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
+            SetBkColor(item.hDC, ColorOf(panel.Color()));
+            DrawFocusRect(item.hDC, &ring);
+        }
     }
 }
 
@@ -107,7 +117,7 @@ LRESULT FormWindow::OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lPar
         case WM_ERASEBKGND: return 1;
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED) {
-                if (Native* control = controlOf(reinterpret_cast<HWND>(lParam))) ClickButton(*control);
+                if (Native* control = controlOf(reinterpret_cast<HWND>(lParam))) PressButton(*control);
             }
             return 0;
         case WM_HSCROLL:

@@ -3,6 +3,7 @@
 // changes texts only and switching back gives the same picture; and the language the
 // window starts in follows --lang, the user's last choice and the system, in that order.
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QSettings>
@@ -49,15 +50,20 @@ class TestLanguages : public testing::WindowTest {
 public:
     static void initMain() { PrepareApplication(); }
 
+private:
+    void CheckEveryCaptionFits();
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { BuildWindow(); }
     void cleanup() {
+        QFont::removeSubstitutions(QStringLiteral("Times New Roman"));
         DropWindow();
         ShowLanguage(SourceCatalogue());
     }
 
     void everyCaptionFitsItsControl();
+    void everyCaptionFitsInAWideFont();
     void screenReadersHearTheLanguageOnShow_data();
     void screenReadersHearTheLanguageOnShow();
     void aSwitchChangesTextsOnly();
@@ -69,7 +75,22 @@ private slots:
 // In each language and state, at scale 1 (and, for the labels, at every larger scale):
 // a button's caption within its bevel, a label within its panel's bevel (the label is as
 // wide as its caption).
-void TestLanguages::everyCaptionFitsItsControl() {
+void TestLanguages::everyCaptionFitsItsControl() { CheckEveryCaptionFits(); }
+
+// A system whose serif is a wide sans (DejaVu Sans for "Times New Roman"): the captions
+// that would not fit take smaller sizes, and every one fits as in the form's own font.
+void TestLanguages::everyCaptionFitsInAWideFont() {
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Sans"));
+    DropWindow();
+    BuildWindow();
+    auto* button = Control<PanelButton>("Panel3");
+    if (QFontInfo(button->font()).family() != QLatin1String("DejaVu Sans")) QSKIP("Times New Roman itself is installed");
+    QVERIFY2(QFontInfo(button->font()).pixelSize() < 11,
+             qPrintable(QStringLiteral("\"%1\" kept its size").arg(button->text())));
+    CheckEveryCaptionFits();
+}
+
+void TestLanguages::CheckEveryCaptionFits() {
     for (const Catalogue& language : Catalogues()) {
         DropWindow();
         BuildWindow();
