@@ -65,11 +65,6 @@ void CloseNextBox(SeenBox& seen, std::function<void()> whileOpen = {}, int close
     QTimer::singleShot(0, [&seen, whileOpen, closeAfterMs] { PollForBox(seen, whileOpen, closeAfterMs); });
 }
 
-bool NoControlHasFocus() {
-    QWidget* focus = QApplication::focusWidget();
-    return qobject_cast<QAbstractSlider*>(focus) == nullptr && qobject_cast<QAbstractButton*>(focus) == nullptr;
-}
-
 }  // namespace
 
 class TestMainWindow : public tarnivel::testing::WindowTest {
@@ -463,7 +458,7 @@ void TestMainWindow::accessibleNames() {
     QVERIFY(panel2->state().checkable);
     QVERIFY(panel2->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(Control<QWidget>("Panel3"))->state().checked);
-    QVERIFY(!panel2->state().focusable);
+    QVERIFY(panel2->state().focusable);   // by Tab
 
     // Pressing a button through assistive technology is a click.
     QAccessibleInterface* panel3 = QAccessible::queryAccessibleInterface(Control<QWidget>("Panel3"));

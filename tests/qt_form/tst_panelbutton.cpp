@@ -167,6 +167,7 @@ void TestPanelButton::keyboard() {
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QCOMPARE(button.focusPolicy(), Qt::TabFocus);
+    button.clearFocus();   // the window gave its one control the focus
     QSignalSpy clicked(&button, &QAbstractButton::clicked);
     QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     QVERIFY(!button.hasFocus());
