@@ -2,19 +2,22 @@
 # into the program, so that no build has a file to find or a library to load at run
 # time, and no build needs the gettext tools:
 #
-#   cmake -DPO_DIR=<repo>/po -DCPP_OUTPUT=catalogues.cpp [-DJS_OUTPUT=catalogues.js] -P compile_catalogues.cmake
+#   cmake -DPO_DIR=<repo>/po [-DCPP_OUTPUT=catalogues.cpp] [-DJS_OUTPUT=catalogues.js]
+#         [-DNSIS_OUTPUT=installer_texts.nsh] -P compile_catalogues.cmake
 #
 # CPP_OUTPUT gets every message of every language (src/presentation/catalogue.h reads
 # it); JS_OUTPUT, for the web page, the messages it shows before and beside the core:
-# those in the contexts "page" and "language name".
+# those in the contexts "page" and "language name"; NSIS_OUTPUT, for the Windows
+# installer, its languages and the messages in the contexts "installer NAME", each as
+# the LangString NAME, with {1}..{9} as the variables $R1..$R9.
 #
 # The subset of the .po format read here: comments (a "#, fuzzy" entry counts as not
 # translated), msgctxt, msgid, msgstr, strings continued on the lines after, and the
 # escapes \n \t \" \\. A file in any other form stops the build with its name and line.
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT PO_DIR OR NOT CPP_OUTPUT)
-  message(FATAL_ERROR "usage: cmake -DPO_DIR=DIR -DCPP_OUTPUT=FILE [-DJS_OUTPUT=FILE] -P compile_catalogues.cmake")
+if(NOT PO_DIR OR NOT (CPP_OUTPUT OR NSIS_OUTPUT))
+  message(FATAL_ERROR "usage: cmake -DPO_DIR=DIR [-DCPP_OUTPUT=FILE] [-DJS_OUTPUT=FILE] [-DNSIS_OUTPUT=FILE] -P compile_catalogues.cmake")
 endif()
 
 # CMake's lists split at ';' and treat square brackets specially; inside this script
@@ -191,6 +194,43 @@ string(APPEND cpp "#include \"presentation/catalogue.h\"\n\nnamespace tarnivel {
 set(js "// Written from po/*.po by po/compile_catalogues.cmake; edit the catalogues, not this.\n")
 string(APPEND js "// The web page's own texts in each language: code -> {name, texts: {Czech: text}}.\n")
 string(APPEND js "const tarnivelCatalogues = {\n")
+# A .po text (escaped as in C) as the inside of an NSIS string.
+function(nsis_string text out)
+  string(REPLACE "$" "$$" text "${text}")
+  string(REPLACE "\\\\" "${separator}" text "${text}")
+  string(REPLACE "\\\"" "$\\\"" text "${text}")
+  string(REPLACE "\\n" "$\\r$\\n" text "${text}")
+  string(REPLACE "\\t" "$\\t" text "${text}")
+  string(REPLACE "${separator}" "\\" text "${text}")
+  string(REGEX REPLACE "{([1-9])}" "$R\\1" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The installer's name of each language it may speak; English first, for any other system.
+set(nsis_names en English cs Czech de German sk Slovak)
+set(nsis "; Written from po/*.po by po/compile_catalogues.cmake; edit the catalogues, not this.\n")
+string(APPEND nsis "; The installer speaks the system's language, or the first here.\n")
+set(nsis_texts "")
+set(nsis_order ${languages})
+if("en" IN_LIST nsis_order)
+  list(REMOVE_ITEM nsis_order en)
+  list(PREPEND nsis_order en)
+endif()
+if(NOT NSIS_OUTPUT)
+  set(nsis_order "")
+endif()
+foreach(code IN LISTS nsis_order)
+  list(FIND nsis_names ${code} at)
+  if(at LESS 0)
+    message(FATAL_ERROR "po/compile_catalogues.cmake: no installer language for ${code}; add its NSIS name to nsis_names")
+  endif()
+  math(EXPR at "${at} + 1")
+  list(GET nsis_names ${at} nsis_name)
+  string(TOUPPER "${nsis_name}" nsis_upper)
+  set(nsis_language_${code} "\${LANG_${nsis_upper}}")
+  string(APPEND nsis "!insertmacro MUI_LANGUAGE \"${nsis_name}\"\n")
+endforeach()
+
 set(table "")
 foreach(code IN LISTS languages)
   read_catalogue(${code})
@@ -220,6 +260,14 @@ foreach(code IN LISTS languages)
         endif()
       elseif(context STREQUAL "page" AND NOT text STREQUAL "")
         string(APPEND page_texts "    \"${js_id}\": \"${js_text}\",\n")
+      elseif(context MATCHES "^installer ([A-Za-z][A-Za-z0-9_]*)$")
+        set(nsis_name "${CMAKE_MATCH_1}")
+        # A text not yet translated is shown in Czech, as in the program.
+        if(text STREQUAL "")
+          set(text "${id}")
+        endif()
+        nsis_string("${text}" text)
+        string(APPEND nsis_texts "LangString ${nsis_name} ${nsis_language_${code}} \"${text}\"\n")
       endif()
     endforeach()
   endif()
@@ -232,7 +280,12 @@ string(APPEND cpp "// In the order of their codes.\nconst Catalogue kCatalogues[
 string(APPEND cpp "std::span<const Catalogue> Catalogues() { return kCatalogues; }\n\n}  // namespace tarnivel\n")
 string(APPEND js "};\n")
 
-write_if_changed("${CPP_OUTPUT}" "${cpp}")
+if(CPP_OUTPUT)
+  write_if_changed("${CPP_OUTPUT}" "${cpp}")
+endif()
 if(JS_OUTPUT)
   write_if_changed("${JS_OUTPUT}" "${js}")
+endif()
+if(NSIS_OUTPUT)
+  write_if_changed("${NSIS_OUTPUT}" "${nsis}${nsis_texts}")
 endif()

@@ -4,8 +4,9 @@
 #                                       runs from any folder (a USB stick) and writes
 #                                       nothing beside itself
 #   build-windows/tarnivel-script.exe   the driver, a console program
-#   build-windows/tarnivel-setup.exe    the installer (Start menu entry, uninstaller;
-#                                       /S silent, /AllUsers or /CurrentUser)
+#   build-windows/tarnivel-setup.exe    the installer (the licence, for one user or all,
+#                                       Start menu entry, uninstaller; in the system's
+#                                       language; /S silent, /AllUsers or /CurrentUser)
 # With --tests it also builds the Qt-free tests, the window's tests and the probe that
 # tools/windows_checks.sh runs under Wine.
 #
@@ -17,7 +18,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
 tests=OFF
-targets="tarnivel tarnivel-script"
+targets="tarnivel tarnivel-script tarnivel_installer_files"
 for arg in "$@"; do
   case "$arg" in
     --tests)
@@ -29,7 +30,7 @@ for arg in "$@"; do
 done
 
 ./tools/setup.sh --windows
-for tool in x86_64-w64-mingw32-g++-posix makensis icotool; do
+for tool in x86_64-w64-mingw32-g++-posix makensis icotool pngtopam; do
   command -v "$tool" >/dev/null 2>&1 || { echo "build_windows.sh: $tool is missing (tools/setup.sh --windows installs it)" >&2; exit 1; }
 done
 
@@ -42,8 +43,10 @@ cmake --build build-windows -j2 --target $targets
 
 cp build-windows/bin/tarnivel.exe build-windows/bin/tarnivel-script.exe build-windows/
 version=$(sed -n 's/^project(Tarnivel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-makensis -V2 -DVERSION="$version" -DBIN="$root/build-windows" -DOUTFILE="$root/build-windows/tarnivel-setup.exe" \
-  -DICON="$root/build-windows/src/windows/tarnivel.ico" src/windows/installer.nsi
+made="$root/build-windows/src/windows"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DBIN="$root/build-windows" \
+  -DOUTFILE="$root/build-windows/tarnivel-setup.exe" -DICON="$made/tarnivel.ico" -DPICTURE="$made/installer.bmp" \
+  -DTEXTS="$made/installer_texts.nsh" -DLICENCE="$root/COPYING" src/windows/installer.nsi
 for file in tarnivel.exe tarnivel-script.exe tarnivel-setup.exe; do
   echo "build-windows/$file: $(wc -c < "build-windows/$file") bytes"
 done

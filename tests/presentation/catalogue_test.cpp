@@ -106,11 +106,13 @@ std::set<std::string> ModelCaptions() {
 
 // The texts marked in the sources: Words("text"), Tr("text") or Tr("context", "text") in
 // C++, tr("text") in the page's script (whose texts are all in
-// the context "page").
+// the context "page"), $(Name) in the Windows installer (the text in the context
+// "installer Name"; NSIS's own texts are $(^Name) and $(MUI_...)).
 std::set<Key> MarkedTexts() {
     static const std::regex cpp(
         R"re(\b(?:Words|Tr)\(\s*"((?:[^"\\]|\\.)*)"\s*(?:,\s*"((?:[^"\\]|\\.)*)"\s*)?[,)])re");
     static const std::regex js(R"re(\btr\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+    static const std::regex nsis(R"re(\$\(((?!MUI_|MULTIUSER_)[A-Za-z]\w*)\))re");
     const auto unescape = [](const std::string& s) {
         std::string out;
         for (std::size_t i = 0; i < s.size(); ++i) {
@@ -127,11 +129,23 @@ std::set<Key> MarkedTexts() {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(TARNIVEL_SOURCE_DIR "/src")) {
         const std::string extension = entry.path().extension().string();
         const bool isCpp = extension == ".cpp" || extension == ".h";
-        if (!isCpp && extension != ".js") continue;
+        if (!isCpp && extension != ".js" && extension != ".nsi") continue;
         std::ifstream file(entry.path());
         std::stringstream text;
         text << file.rdbuf();
         const std::string source = text.str();
+        if (extension == ".nsi") {
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), nsis); it != std::sregex_iterator(); ++it) {
+                const std::string context = "installer " + (*it)[1].str();
+                const Message* found = nullptr;
+                for (const Message& m : SourceCatalogue().Messages()) {
+                    if (m.context == context) found = &m;
+                }
+                // A name with no text: the key that names it is reported missing.
+                marked.emplace(context, found != nullptr ? std::string(found->id) : "?");
+            }
+            continue;
+        }
         const std::regex& pattern = isCpp ? cpp : js;
         for (auto it = std::sregex_iterator(source.begin(), source.end(), pattern); it != std::sregex_iterator(); ++it) {
             const std::smatch& m = *it;
