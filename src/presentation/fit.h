@@ -27,11 +27,13 @@ int FitScale(PixelSize room, PixelSize around = {});
 // Where a label's caption, `width` layout pixels wide in the label's font, starts in its
 // panel: at the label's Left, unless it would then run into the panel's bevel on the
 // right (a longer caption of another language); then as far left as it needs, though not
-// into the bevel on the left. Every Czech caption starts at Left.
+// into the bevel on the left nor over an effect button beside it. Every Czech caption
+// starts at Left.
 int CaptionLeft(const Label& label, int width);
 
 // The widest caption, in layout pixels, that a control shows whole: an effect button's
-// inside its bevels; a label's inside its panel's bevels (it moves left as it needs).
+// inside its bevels; a label's from the furthest left CaptionLeft may put it to its
+// panel's right bevel.
 int CaptionRoom(const Element& control);
 
 // The size a caption is drawn at: `size` when the caption, measured in the font the

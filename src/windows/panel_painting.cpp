@@ -3,6 +3,8 @@
 // controls' notifications and the labels' colours.
 #include "windows/form_window.h"
 
+#include <vector>
+
 #include "windows/form_window_native.h"
 #include "presentation/fit.h"
 #include "presentation/texts.h"
@@ -73,9 +75,20 @@ void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
             SelectObject(item.hDC, FittingFont(item.hDC, caption, 11 * scale_, CaptionRoom(panel) * scale_));
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
-        RECT text = inside;
-        DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        // Each character at the place its measured width gives it: left to itself, Wine
+        // draws a bold caption wider than it measures, and the last letters would fall
+        // outside the bevel.
+        const int length = static_cast<int>(caption.size());
+        std::vector<int> ends(static_cast<std::size_t>(length) + 1, 0);
+        SIZE extent{};
+        GetTextExtentExPointW(item.hDC, caption.c_str(), length, 0, nullptr, ends.data(), &extent);
+        std::vector<INT> advances(static_cast<std::size_t>(length), 0);
+        for (int i = 0; i < length; ++i) advances[i] = ends[i] - (i > 0 ? ends[i - 1] : 0);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(item.hDC, &metrics);
+        const int x = inside.left + (inside.right - inside.left - extent.cx) / 2;
+        const int y = inside.top + (inside.bottom - inside.top - metrics.tmHeight) / 2;
+        ExtTextOutW(item.hDC, x, y, ETO_CLIPPED, &inside, caption.c_str(), static_cast<UINT>(length), advances.data());
         SelectObject(item.hDC, old);
         // Only Tab brings the focus here (a click hands it to the scroll bar on show).
         if ((item.itemState & ODS_FOCUS) != 0) {

@@ -124,6 +124,10 @@ void TestLanguages::CheckEveryCaptionFits() {
                 const int bevel = 1;   // Panel1's raised bevel
                 const QRect inside = panel->rect().adjusted(bevel, bevel, -bevel, -bevel);
                 QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+                for (const char* button : {"Panel2", "Panel3"}) {
+                    QVERIFY2(!label->geometry().intersects(Control<PanelButton>(button)->geometry()),
+                             qPrintable(QStringLiteral("%1: \"%2\" covers %3").arg(where, label->text(), button)));
+                }
                 QVERIFY2(inside.contains(label->geometry()),
                          qPrintable(QStringLiteral("%1: \"%2\" lies at %3..%4, the panel's inside is %5..%6")
                                         .arg(where, label->text())

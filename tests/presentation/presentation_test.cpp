@@ -158,7 +158,7 @@ TEST(Fit, LargestWholeScaleWithWhatLiesAround) {
 }
 
 // A caption starts at its label's Left while it fits its panel (Panel1: 273 wide, bevel
-// 1), else as far left as it must, never into the left bevel.
+// 1), else as far left as it must, never over the effect button beside it (Panel3).
 TEST(Fit, ACaptionTooLongForItsPanelMovesLeft) {
     const Scene scene;
     const Label& light = scene.LabelNamed("Label1");    // Left 174
@@ -167,8 +167,9 @@ TEST(Fit, ACaptionTooLongForItsPanelMovesLeft) {
     EXPECT_EQ(CaptionLeft(light, 98), 174);             // ends on the bevel's inside edge
     EXPECT_EQ(CaptionLeft(light, 99), 173);
     EXPECT_EQ(CaptionLeft(voltage, 114), 158);
-    EXPECT_EQ(CaptionLeft(voltage, 271), 1);
-    EXPECT_EQ(CaptionLeft(voltage, 400), 1);
+    EXPECT_EQ(CaptionLeft(voltage, 126), 146);          // right of Panel3 (8 + 137), one clear
+    EXPECT_EQ(CaptionLeft(voltage, 271), 146);
+    EXPECT_EQ(CaptionLeft(voltage, 400), 146);
 }
 
 // A caption is drawn at its size while it fits, else at the next smaller size that does:
@@ -201,13 +202,13 @@ TEST(Fit, ACaptionTooWideForItsFontTakesTheNextSmallerSize) {
 }
 
 // The room of a button's caption is inside its bevels (Panel2, Panel3: 137 wide, bevel
-// 3); a label's is inside its panel's bevels (Panel1: 273 wide, bevel 1).
+// 3); a label's from Panel3's right edge, one clear, to Panel1's right bevel.
 TEST(Fit, ACaptionHasTheRoomInsideTheBevels) {
     const Scene scene;
     EXPECT_EQ(CaptionRoom(scene.PanelNamed("Panel2")), 131);
     EXPECT_EQ(CaptionRoom(scene.PanelNamed("Panel3")), 131);
-    EXPECT_EQ(CaptionRoom(scene.LabelNamed("Label1")), 271);
-    EXPECT_EQ(CaptionRoom(scene.LabelNamed("Label2")), 271);
+    EXPECT_EQ(CaptionRoom(scene.LabelNamed("Label1")), 126);
+    EXPECT_EQ(CaptionRoom(scene.LabelNamed("Label2")), 126);
 }
 
 // Each key has one meaning per platform and scope, and each platform keeps its slider's

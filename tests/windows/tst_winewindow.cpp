@@ -436,9 +436,13 @@ void TestWineWindow::noCaptionIsClipped() {
         Key("End");
         QTest::qWait(1000);
         labelInside("1,9 V");
+        Xdotool({"mousemove", "0", "0"});   // nothing over the buttons
+        QTest::qWait(300);
         for (const Place& button : Probe()) {
             if (button.className != QLatin1String("Button")) continue;
-            const auto [left, right] = InkColumns(Grab(button.client));
+            const QImage picture = Grab(button.client);
+            const auto [left, right] = InkColumns(picture);
+            if (left <= 0 || right <= 0) picture.save(QDir::temp().filePath(QStringLiteral("clipped-%1.png").arg(button.text)));
             QVERIFY2(left > 0 && right > 0, qPrintable(QStringLiteral("%1: \"%2\" has ink %3 and %4 columns from its inside's ends")
                                                           .arg(QLatin1String(language), button.text).arg(left).arg(right)));
         }
