@@ -5,6 +5,8 @@
 #   tick cost              callgrind instructions per animation step    goal <= 5,000
 #   composing              full composite against memcpy of a frame      goal <= 3x
 #   repainted area         mean area recomposed per tick                 goal <= 15 %
+#   fractional frame       a 1366 x 768 full-screen frame at the sharp
+#                          fractional scale, against one 50 ms tick       goal <= 1
 #   loop GIFs              size of one period                            goal <= 2 MB
 #                          writing it against composing its frames       goal <= 3x
 #   start-up               to the first shown frame, against a bare Qt
@@ -51,8 +53,7 @@ summary=()  # one line a figure, printed again at the end
 note() { summary+=("$*"); }
 
 section "Build (Release, $build)"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARNIVEL_BUILD_BENCH=ON -DTARNIVEL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 | tail -n1
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench | tail -n1)
 
 section "Tick cost: instructions per step, PlaceCarriers included (goal <= 5,000)"
 "$root/bench/tick_instructions.sh" "$build" | tee "$work/tick"
@@ -68,6 +69,11 @@ while read -r name wall _ cpu _; do
 done < <(grep -E '^  ComposeAll/.*x wall' "$work/compose")
 read -r mean_area max_area < <(jq -r '.benchmarks[] | select(.name == "PhotovoltaicCycle_mean") | "\(.mean_area_pct) \(.max_area_pct)"' "$work/compose.json")
 note "repainted area  mean $(printf %.2f "$mean_area") %, largest $(printf %.2f "$max_area") % of the client area per tick (goal <= 15 %): $(verdict "$mean_area" 15)"
+
+section "A full-screen frame at the sharp fractional scale (1366 x 768) against the whole-scale frame (goal <= one 50 ms tick)"
+"$bin/tarnivel_fractional_bench" --benchmark_repetitions=10 --benchmark_report_aggregates_only=true \
+  --benchmark_color=false | tee "$work/fractional"
+note "fractional frame $(grep '^fractional frame:' "$work/fractional" | sed 's/^fractional frame: //')"
 
 section "The driver's loop GIFs: size of one period (goal <= 2 MB), writing against composing (goal <= 3x)"
 "$bin/tarnivel_gif_bench" "$work" | tee "$work/gif"

@@ -14,6 +14,8 @@
 # The subset of the .po format read here: comments (a "#, fuzzy" entry counts as not
 # translated), msgctxt, msgid, msgstr, strings continued on the lines after, and the
 # escapes \n \t \" \\. A file in any other form stops the build with its name and line.
+# Everything else about a catalogue (a message there twice, the header's fields) is
+# gettext's msgfmt --check, run by the tests (tests/msgfmt_check.cmake).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT PO_DIR OR NOT (CPP_OUTPUT OR NSIS_OUTPUT))
@@ -25,7 +27,6 @@ endif()
 string(ASCII 1 semicolon)
 string(ASCII 2 open_bracket)
 string(ASCII 3 close_bracket)
-string(ASCII 4 separator)
 function(encode text out)
   string(REPLACE ";" "${semicolon}" text "${text}")
   string(REPLACE "[" "${open_bracket}" text "${text}")
@@ -79,7 +80,6 @@ function(read_catalogue code)
   set(contexts "")
   set(ids "")
   set(texts "")
-  set(keys "")
   set(number 0)
   # The entry being read: which of its fields the last string went to, and the fields.
   set(field "")
@@ -100,11 +100,6 @@ function(read_catalogue code)
         endif()
         set(header_seen TRUE)
       else()
-        set(key "${context}${separator}${id}")
-        if(key IN_LIST keys)
-          message(FATAL_ERROR "${file}: \"${id}\" is there twice")
-        endif()
-        list(APPEND keys "${key}")
         if(fuzzy)
           set(text "")
         endif()

@@ -24,15 +24,12 @@ for tool in emcmake emcc node; do
   command -v "$tool" >/dev/null 2>&1 || { echo "build_web.sh: $tool is missing (tools/setup.sh --web installs it)" >&2; exit 1; }
 done
 
-# Debian's emscripten keeps its cache frozen in /usr/share/emscripten: EM_CACHE stays
-# unset. Its JavaScript optimiser needs acorn, which Debian installs for its own node;
-# a node from elsewhere finds it through NODE_PATH.
-unset EM_CACHE
-export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-
-# Smallest code, optimised across the whole program at the link.
-emcmake cmake -S . -B build-web -DTARNIVEL_CORE_ONLY=ON -DTARNIVEL_BUILD_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS="-flto" >/dev/null
+# The preset "web" (CMakePresets.json): Debian's emscripten, smallest code optimised
+# across the whole program at the link. Debian keeps emscripten's cache frozen in
+# /usr/share/emscripten, so the preset unsets EM_CACHE; the JavaScript optimiser needs
+# acorn, which Debian installs for its own node, and a node from elsewhere finds it
+# through the preset's NODE_PATH.
+cmake --preset web >/dev/null
 # shellcheck disable=SC2086
-cmake --build build-web -j2 --target $targets
+cmake --build --preset web --target $targets
 echo "build-web/tarnivel.html: $(wc -c < build-web/tarnivel.html) bytes, $(gzip -9 -c build-web/tarnivel.html | wc -c) gzipped"

@@ -7,7 +7,8 @@
 #   build-windows/tarnivel-setup.exe    the installer (the licence, for one user or all,
 #                                       Start menu entry, uninstaller; in the system's
 #                                       language; /S silent, /AllUsers or /CurrentUser)
-# With --tests it also builds the Qt-free tests, the window's tests and the probe that
+# With --tests it also builds the Qt-free tests, the window's tests, the window with the
+# hooks only tests use (bin/tarnivel-checks.exe) and the probe that
 # tools/windows_checks.sh runs under Wine.
 #
 #   tools/build_windows.sh [--tests]
@@ -23,7 +24,7 @@ for arg in "$@"; do
   case "$arg" in
     --tests)
       tests=ON
-      targets="$targets tarnivel_core_tests tarnivel_scene_tests tarnivel-random tarnivel_windows_tests window_probe"
+      targets="$targets tarnivel_core_tests tarnivel_scene_tests tarnivel-random tarnivel_windows_tests window_probe tarnivel-checks"
       ;;
     *) echo "usage: tools/build_windows.sh [--tests]" >&2; exit 2 ;;
   esac
@@ -36,10 +37,10 @@ done
 
 launcher=""
 if command -v ccache >/dev/null 2>&1; then launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
-cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=tools/mingw-w64.cmake -DTARNIVEL_CORE_ONLY=ON \
-  -DTARNIVEL_BUILD_TESTS=$tests -DCMAKE_BUILD_TYPE=MinSizeRel $launcher >/dev/null
+# The preset "windows" (CMakePresets.json): tools/mingw-w64.cmake, smallest code.
+cmake --preset windows -DTARNIVEL_BUILD_TESTS=$tests $launcher >/dev/null
 # shellcheck disable=SC2086
-cmake --build build-windows -j2 --target $targets
+cmake --build --preset windows --target $targets
 
 cp build-windows/bin/tarnivel.exe build-windows/bin/tarnivel-script.exe build-windows/
 version=$(sed -n 's/^project(Tarnivel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

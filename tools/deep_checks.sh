@@ -21,14 +21,14 @@ begin() {
 }
 
 begin "build with AddressSanitizer and UndefinedBehaviorSanitizer in $build"
-cmake -S . -B "$build" -DTARNIVEL_SANITIZE=address,undefined -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j2
+cmake --preset sanitize
+cmake --build --preset sanitize
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0"
 
 begin "the test suite under the sanitizers"
-ctest --test-dir "$build" --output-on-failure
+ctest --preset sanitize
 
 begin "a seeded random session of 40000 events under the sanitizers"
 "$build/bin/tarnivel-random" 40000 20261215

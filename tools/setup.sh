@@ -19,7 +19,7 @@ if ! command -v node >/dev/null 2>&1; then
   web="$web nodejs npm"
 fi
 tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool openbox at-spi2-core python3-pyatspi
-node-acorn chromium firefox-esr"
+node-acorn chromium firefox-esr gettext"
 # The Windows edition: the MinGW-w64 compiler with POSIX threads (std::thread), GoogleTest's
 # sources to build for Windows, the installer maker, icotool (the icon from its PNGs), netpbm (the
 # installer's picture), and Wine with a virtual display and a window manager to try it all (locales:

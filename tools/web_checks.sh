@@ -2,7 +2,7 @@
 # The web edition's checks: builds build-web/tarnivel.html and its checks build
 # (tools/build_web.sh --checks), the desktop driver build/bin/tarnivel-script that the
 # page is compared with, installs the JavaScript packages from package-lock.json
-# (npm ci) and runs the tests in tests/web with Node's test runner in Debian's Chromium and
+# (npm ci), checks that the shipped page holds no fault hook, and runs the tests in tests/web with Node's test runner in Debian's Chromium and
 # Firefox ESR (tests/web/browsers.mjs).
 #
 #   tools/web_checks.sh
@@ -22,9 +22,11 @@ if [ "$(printf '%s\n%s\n' "$floor" "$have" | sort -V | head -n 1)" != "$floor" ]
 fi
 
 ./tools/build_web.sh --checks
+# The page that ships has none of the checks build's hooks.
+./tools/fault_hooks_check.sh build-web/tarnivel.html -- build-web/tarnivel-checks.html
 
 # The driver draws its pictures with the desktop's view (Qt, offscreen).
-[ -f build/CMakeCache.txt ] || cmake -S . -B build >/dev/null
+[ -f build/CMakeCache.txt ] || cmake --preset desktop >/dev/null
 cmake --build build -j2 --target tarnivel-script
 
 for tool in npm chromium firefox-esr; do

@@ -2,7 +2,8 @@
 # The Windows edition under Wine, a stage of tools/deep_checks.sh: builds it
 # (tools/build_windows.sh --tests), makes a Wine prefix once in build-windows/wine, then
 # on a virtual display
-#   1. the Qt-free tests and the window's own tests, built for Windows, under Wine;
+#   1. no fault hook in the shipped programs (tools/fault_hooks_check.sh); the Qt-free
+#      tests and the window's own tests, built for Windows, under Wine;
 #   2. tarnivel-script.exe against the Linux driver on SESSIONS seeded random sessions
 #      (default 300): standard output, error stream and status byte for byte;
 #   3. tarnivel.exe driven by real clicks and keys (build/bin/tst_winewindow);
@@ -47,6 +48,9 @@ wineserver -k 2>/dev/null || true  # one left from an interrupted run
 wineserver -p
 wine cmd /c exit </dev/null >/dev/null 2>&1
 trap 'wineserver -k 2>/dev/null || true' EXIT
+
+step "the shipped programs hold no fault hook"
+./tools/fault_hooks_check.sh build-windows/tarnivel.exe build-windows/tarnivel-script.exe -- build-windows/bin/tarnivel-checks.exe
 
 step "the tests built for Windows, under Wine"
 ctest --test-dir build-windows --output-on-failure

@@ -20,13 +20,17 @@
 #endif
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "qt_form/panel_view.h"
 #include "desktop/program.h"
+#include "desktop/reduced_view.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 #include "presentation/fit.h"
+#include "presentation/menu.h"
+#include "presentation/options.h"
 
 namespace tarnivel {
 namespace {
@@ -36,8 +40,6 @@ namespace {
 const QMargins kAssumedFrame(8, 32, 8, 8);
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QSize FormQSize(int scale) { return QSize(FormSize().width, FormSize().height) * scale; }
 
 // To assistive technology the window is a frame with its caption as its name (a scroll
 // area would read as a mere filler).
@@ -121,9 +123,10 @@ unsigned Modifiers(Qt::KeyboardModifiers held) {
 
 // A key pressed anywhere in the window (a slider or a button has the focus) that goes by
 // the character it types (presentation/actions.h) is looked up before the control sees
-// it: Qt's shortcuts would miss P on a layout without Latin letters. Holding P does not
-// flicker the pause. It watches the whole application, since a key goes to the focused
-// control; it belongs to the window and goes with it.
+// it: Qt's shortcuts would miss P on a layout without Latin letters. A held key repeats
+// only where presentation/menu.h lets it (P pauses once). It watches the whole
+// application, since a key goes to the focused control; it belongs to the window and
+// goes with it.
 class MainWindow::TeacherKeys : public QObject {
 public:
     explicit TeacherKeys(MainWindow* window) : QObject(window), window_(window) {}
@@ -136,7 +139,7 @@ public:
         if (typed == Key::None) return false;
         const Command command = CommandForKey(Platform::Desktop, KeyScope::Window, typed, Modifiers(key.modifiers()));
         if (command.action == Action::None) return false;
-        if (!(key.isAutoRepeat() && command.action == Action::TogglePause)) window_->Perform(command);
+        if (!(key.isAutoRepeat() && IgnoresRepeat(command.action))) window_->Perform(command);
         return true;
     }
 
@@ -186,6 +189,7 @@ void MainWindow::BuildKeys() {
         if (binding.scope != KeyScope::Window || GoesByCharacter(binding.key)) continue;
         auto* shortcut = new QShortcut(Sequence(binding), this);
         shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(!IgnoresRepeat(binding.command.action));
         connect(shortcut, &QShortcut::activated, this, [this, command = binding.command] {
             // A key runs exactly what a click on the button runs, through the button.
             if (command.action == Action::ChooseEffect) {
@@ -230,14 +234,16 @@ void MainWindow::TeachAndShow(Action action) {
     const Pace before = CurrentPace();
     Timer* stepped = Teach(action, *timers_);
     if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
-    if (stepped != nullptr || CurrentPace() != before) ShowPace(before, stepped != nullptr);
+    const Pace after = PaceAfter(action, before, *timers_);
+    if (stepped != nullptr || after != before) ShowPace(before, stepped != nullptr, after.limit);
 }
 
-void MainWindow::ShowPace(Pace before, bool stepped) {
-    const Pace pace = CurrentPace();
+void MainWindow::ShowPace(Pace before, bool stepped, SpeedLimit limit) {
+    limit_ = limit;
+    const Pace pace = ShownPace();
     setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
-    if (pauseAction_ != nullptr) {
-        pauseAction_->setText(FromUtf8(Text(pace.paused ? TeacherText::Resume : TeacherText::Pause)));
+    for (const auto& [action, entry] : captionedByPace_) action->setText(FromUtf8(MenuCaption(entry, pace)));
+    if (speedActions_ != nullptr) {
         for (QAction* speed : speedActions_->actions()) speed->setChecked(speed->data().toInt() == pace.slowdown);
     }
     PlaceMark();
@@ -254,7 +260,7 @@ void MainWindow::ShowPace(Pace before, bool stepped) {
 // In full screen the state stands in small grey letters in the top left corner of the
 // white around the form, and only where it does not reach the form.
 void MainWindow::PlaceMark() {
-    const QString words = FromUtf8(PaceWords(CurrentPace()));
+    const QString words = FromUtf8(PaceWords(ShownPace()));
     if (!isFullScreen() || words.isEmpty()) {
         if (paceMark_ != nullptr) paceMark_->hide();
         return;
@@ -270,7 +276,7 @@ void MainWindow::PlaceMark() {
     paceMark_->adjustSize();
     paceMark_->move(8, 8);
     const SceneView& scene = view_->Widget();
-    const QRect form(scene.mapTo(viewport(), QPoint()), scene.size());
+    const QRect form = Reduced() ? reduced_->FormArea() : QRect(scene.mapTo(viewport(), QPoint()), scene.size());
     paceMark_->setVisible(!form.intersects(paceMark_->geometry()));
     paceMark_->raise();
 }
@@ -279,22 +285,32 @@ QMenu& MainWindow::ContextMenu() {
     if (menu_ != nullptr) return *menu_;
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("ContextMenu"));
-    // The keys are the window's own; the menu only shows them.
-    const auto item = [this](TeacherText text, QKeySequence shown, Action action) {
-        QAction* entry = menu_->addAction(FromUtf8(Text(text)));
-        entry->setShortcut(shown);
-        entry->setShortcutContext(Qt::WidgetShortcut);
-        connect(entry, &QAction::triggered, this, [this, action] { Perform({action, 0}); });
-        return entry;
-    };
-    pauseAction_ = item(TeacherText::Pause, QKeySequence(Qt::Key_P), Action::TogglePause);
-    item(TeacherText::Step, QKeySequence(Qt::Key_Period), Action::StepOnce);
-    menu_->addSeparator();
-    item(TeacherText::Slower, QKeySequence(Qt::Key_Minus), Action::Slower);
-    item(TeacherText::Faster, QKeySequence(Qt::Key_Plus), Action::Faster);
-    speedActions_ = new QActionGroup(menu_);
+    const Pace pace = CurrentPace();
+    for (const MenuEntry& entry : TeacherMenu(Platform::Desktop)) {
+        switch (entry.item) {
+            case MenuItem::Separator: menu_->addSeparator(); break;
+            case MenuItem::Command: {
+                QAction* action = menu_->addAction(FromUtf8(MenuCaption(entry, pace)));
+                // The keys are the window's own; the menu only shows them.
+                action->setShortcut(QKeySequence::fromString(
+                    QString::fromStdString(KeyHint(Platform::Desktop, entry.command)), QKeySequence::PortableText));
+                action->setShortcutContext(Qt::WidgetShortcut);
+                connect(action, &QAction::triggered, this, [this, command = entry.command] { Perform(command); });
+                if (entry.caption != entry.whilePaused) captionedByPace_.push_back({action, entry});
+                break;
+            }
+            case MenuItem::Speeds: AddSpeeds(*menu_); break;
+            case MenuItem::Languages: AddLanguages(*menu_, MenuCaption(entry, pace)); break;
+        }
+    }
+    ShowPace(pace, false);
+    return *menu_;
+}
+
+void MainWindow::AddSpeeds(QMenu& menu) {
+    speedActions_ = new QActionGroup(&menu);
     for (const int slowdown : PacedTimerService::kSlowdowns) {
-        QAction* speed = menu_->addAction(FromUtf8(SpeedCaption(slowdown)));
+        QAction* speed = menu.addAction(FromUtf8(SpeedCaption(slowdown)));
         speed->setCheckable(true);
         speed->setData(slowdown);
         speedActions_->addAction(speed);
@@ -304,12 +320,11 @@ QMenu& MainWindow::ContextMenu() {
             if (CurrentPace() != before) ShowPace(before, false);
         });
     }
-    menu_->addSeparator();
-    item(TeacherText::FullScreen, QKeySequence(Qt::Key_F11), Action::ToggleFullScreen);
-    item(TeacherText::CopyPicture, QKeySequence(Qt::CTRL | Qt::Key_C), Action::CopyPicture);
-    menu_->addSeparator();
-    // Each language by its own name; the choice is kept for the next start.
-    QMenu* languages = menu_->addMenu(FromUtf8(Words("Jazyk")));
+}
+
+// Each language by its own name; the choice is kept for the next start.
+void MainWindow::AddLanguages(QMenu& menu, std::string_view caption) {
+    QMenu* languages = menu.addMenu(FromUtf8(caption));
     languages->setObjectName(QStringLiteral("LanguageMenu"));
     auto* languageGroup = new QActionGroup(languages);
     for (const Catalogue& language : Catalogues()) {
@@ -323,10 +338,6 @@ QMenu& MainWindow::ContextMenu() {
             RememberLanguage(std::string(language.Code()));
         });
     }
-    menu_->addSeparator();
-    item(TeacherText::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q), Action::Quit);
-    ShowPace(CurrentPace(), false);
-    return *menu_;
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -351,21 +362,22 @@ void MainWindow::SwitchByKey(Effect effect) {
 void MainWindow::Dispatch(const std::function<void()>& event) {
     dispatcher_.Run(event);
     view_->Mirror();
+    if (Reduced()) reduced_->update();
 }
 
 void MainWindow::SetLanguage(const Catalogue& language) {
     ShowLanguage(language);
     view_->Mirror();
+    if (Reduced()) reduced_->update();
     // The menu is made afresh in the new language when it next opens (not here: this
     // may run from one of its own entries).
     if (menu_ != nullptr) {
         menu_->deleteLater();
         menu_ = nullptr;
-        pauseAction_ = nullptr;
+        captionedByPace_.clear();
         speedActions_ = nullptr;
     }
-    const Pace pace = CurrentPace();
-    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
+    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, ShownPace())));
     PlaceMark();
 }
 
@@ -394,22 +406,64 @@ int MainWindow::LargestScale(QSize room, QMargins frame) {
     return std::max(1, FitScale({room.width(), room.height()}, around));
 }
 
+// The frame the window system reports, once it has framed the window; none before. While
+// openbox frames the window, Qt passes on margins measured against a frame window not yet
+// sized (right and bottom below zero, as far as minus the client's size): those are no
+// frame either.
+std::optional<QMargins> MainWindow::ReportedFrame() const {
+    if (windowHandle() == nullptr) return std::nullopt;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull() || frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) {
+        return std::nullopt;
+    }
+    return frame;
+}
+
 // The frame around the client area; assumed until the window system has framed the
 // window. Qt's whole-number scale divides the screen and the frame alike, so counting in
 // Qt's pixels counts device pixels.
-QMargins MainWindow::Frame() const {
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    return frame.isNull() ? kAssumedFrame : frame;
+QMargins MainWindow::Frame() const { return ReportedFrame().value_or(kAssumedFrame); }
+
+// The plan for `room` with `frame` around it; where not even scale 1 fits, scale 1 (the
+// window then shows scroll bars).
+FitPlan MainWindow::RoomPlan(QSize room, QMargins frame) {
+    const FitPlan plan = PlanFit({room.width(), room.height()},
+                                 {frame.left() + frame.right(), frame.top() + frame.bottom()});
+    return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
 }
 
 void MainWindow::SetStartScale(int scale) {
+    const auto whole = [](int k) { return FitPlan{k, {FormSize().width * k, FormSize().height * k}}; };
+    chosen_ = whole(std::clamp(scale, kMinScale, kMaxScale));
     if (scale == kFitScale) {
         QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-        scale = screen != nullptr ? LargestScale(screen->availableGeometry().size(), Frame()) : 1;
+        if (screen != nullptr) chosen_ = RoomPlan(screen->availableGeometry().size(), Frame());
+        if (chosen_.scale > kMaxScale) chosen_ = whole(kMaxScale);
     }
-    chosenScale_ = std::clamp(scale, 1, 4);
-    view_->SetScale(chosenScale_);
-    resize(FormQSize(chosenScale_));
+    ShowPlan(chosen_);
+    resize(chosen_.size.width, chosen_.size.height);
+}
+
+bool MainWindow::Reduced() const { return reduced_ != nullptr && !reduced_->isHidden(); }
+
+// The form at the plan's whole scale; reduced, the form's own widgets are covered by
+// their reduced picture, and the scroll bars are off (the larger form beneath never shows).
+void MainWindow::ShowPlan(const FitPlan& plan) {
+    view_->SetScale(plan.scale);
+    const bool reduced = plan.Reduced();
+    if (reduced && reduced_ == nullptr) {
+        reduced_ = new ReducedView(view_->Widget(), viewport());
+        connect(qApp, &QApplication::focusChanged, reduced_, [this] { reduced_->update(); });
+    }
+    const Qt::ScrollBarPolicy bars = reduced ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(bars);
+    setVerticalScrollBarPolicy(bars);
+    if (reduced_ == nullptr) return;
+    reduced_->setVisible(reduced);
+    if (!reduced) return;
+    reduced_->setGeometry(viewport()->rect());
+    reduced_->SetFormSize(QSize(plan.size.width, plan.size.height));
+    reduced_->raise();
 }
 
 // Maximized or full screen the form takes the room it has; otherwise the chosen scale.
@@ -418,7 +472,7 @@ void MainWindow::FollowWindowState() {
     for (QShortcut* shortcut : leaveFullScreen_) shortcut->setEnabled(fullScreen);
     const Qt::Alignment alignment = fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
     if (this->alignment() != alignment) setAlignment(alignment);
-    view_->SetScale(fullScreen || isMaximized() ? LargestScale(size()) : chosenScale_);
+    ShowPlan(fullScreen || isMaximized() ? RoomPlan(size()) : chosen_);
     PlaceMark();
 }
 
@@ -442,9 +496,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-// A window manager frames the window once it is shown, before it is first exposed (or
-// moves it by its frame): from then on the real frame is known, and the window is fitted
-// again with it.
+// A window manager frames the window once it is shown, around its first expose (or
+// moves it by its frame): each frame it reports is fitted to.
 void MainWindow::moveEvent(QMoveEvent* event) {
     QScrollArea::moveEvent(event);
     FitToKnownFrame();
@@ -455,27 +508,37 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QScrollArea::eventFilter(watched, event);
 }
 
+// openbox frames a window in steps, and the margins Qt reports pass through some of them
+// ((0, 0, 1, 13) before (1, 10, 1, 3)): the fit follows each new frame, not the first.
+// Maximized or full screen the frame is the window manager's business.
 void MainWindow::FitToKnownFrame() {
-    if (!fittedToScreen_ || frameKnown_ || windowHandle() == nullptr) return;
-    if (windowHandle()->frameMargins().isNull()) return;
-    frameKnown_ = true;
-    windowHandle()->removeEventFilter(this);
+    if (!fittedToScreen_ || isMaximized() || isFullScreen()) return;
+    const std::optional<QMargins> frame = ReportedFrame();
+    if (!frame || frame == fittedFrame_) return;
+    fittedFrame_ = frame;
     FitScreen();
 }
 
 // The window, frame included, within the screen's free area: smaller if it must be (the
 // scroll bars then appear), and moved in from the stored place only as far as needed.
+// Once the frame is known, where the frame is comes from the client's place and the
+// frame's margins: Qt's own frame position (pos()) may still be the client's then, and
+// a move by it left the title bar above the screen. The window is placed by its client
+// area (setGeometry), which does not depend on that either.
 void MainWindow::FitScreen() {
     if (isMaximized() || isFullScreen() || screen() == nullptr) return;
     const QRect room = screen()->availableGeometry();
     const QMargins frame = Frame();
-    const QSize frameSize(frame.left() + frame.right(), frame.top() + frame.bottom());
-    const QSize client = wanted_.boundedTo(room.size() - frameSize);
-    if (client != size()) resize(client);
-    const QSize outer = client + frameSize;
-    if (room.contains(QRect(pos(), outer))) return;
-    move(std::clamp(x(), room.left(), room.left() + room.width() - outer.width()),
-         std::clamp(y(), room.top(), room.top() + room.height() - outer.height()));
+    const QSize client = wanted_.boundedTo(room.size().shrunkBy(frame));
+    const QPoint corner = fittedFrame_ ? geometry().topLeft() - QPoint(frame.left(), frame.top()) : pos();
+    QRect outer(corner, client.grownBy(frame));
+    if (room.contains(outer)) {
+        if (client != size()) resize(client);
+        return;
+    }
+    outer.moveTo(std::clamp(outer.left(), room.left(), room.left() + room.width() - outer.width()),
+                 std::clamp(outer.top(), room.top(), room.top() + room.height() - outer.height()));
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), client));
 }
 
 }  // namespace tarnivel

@@ -38,6 +38,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "qt_form/form_view.h"
@@ -45,6 +48,8 @@
 #include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
+#include "presentation/fit.h"
+#include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 
 class QAction;
@@ -54,6 +59,7 @@ class QMenu;
 
 namespace tarnivel {
 
+class ReducedView;
 class SceneView;
 
 class MainWindow : public QScrollArea {
@@ -98,13 +104,16 @@ public:
     // layout pixel at scale 1), whatever the screen's own scale.
     QImage ClientImage() { return view_->ClientImage(); }
 
-    // The scale of the normal window, 1 to 4, or kFitScale; call before showing.
+    // The scale of the normal window, kMinScale to kMaxScale, or kFitScale; call before showing.
     void SetStartScale(int scale);
     // The scale the form is drawn at now.
     int Scale() const { return view_->Scale(); }
     // The largest whole scale at which the form fits in `room` with `frame` around it
     // (at least 1: below that the window shows scroll bars).
     static int LargestScale(QSize room, QMargins frame = {});
+    // How the form is shown in `room` with `frame` around it, maximized or full screen
+    // (presentation/fit.h): scale 1 where not even that fits.
+    static FitPlan RoomPlan(QSize room, QMargins frame = {});
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -120,14 +129,21 @@ private:
 
     void BuildKeys();
     void TeachAndShow(Action action);
-    void ShowPace(Pace before, bool stepped);
+    void ShowPace(Pace before, bool stepped, SpeedLimit limit = SpeedLimit::None);
+    // The pace with the words of the last teacher's action that found the speed at its end.
+    Pace ShownPace() const { return {CurrentPace().paused, CurrentPace().slowdown, limit_}; }
     void PlaceMark();
     void OpenMenuByKey();
+    void AddSpeeds(QMenu& menu);
+    void AddLanguages(QMenu& menu, std::string_view caption);
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
     void FollowWindowState();
+    std::optional<QMargins> ReportedFrame() const;
     QMargins Frame() const;
     void FitScreen();
+    void ShowPlan(const FitPlan& plan);
+    bool Reduced() const;
     void FitToKnownFrame();
     void SwitchByKey(Effect effect);
 
@@ -137,14 +153,17 @@ private:
     std::unique_ptr<FormView> view_;   // after the model, which it refers to
     std::vector<QShortcut*> leaveFullScreen_;
     QMenu* menu_ = nullptr;
-    QAction* pauseAction_ = nullptr;
+    // The entries whose caption follows the pace (Pozastavit, Pokračovat).
+    std::vector<std::pair<QAction*, MenuEntry>> captionedByPace_;
     QActionGroup* speedActions_ = nullptr;
     QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
     QString announced_;
+    SpeedLimit limit_ = SpeedLimit::None;
     QSize wanted_;   // the client size asked for before the first show
-    int chosenScale_ = 1;
+    FitPlan chosen_{1, FormSize()};   // the normal window's
+    ReducedView* reduced_ = nullptr;  // over the form, at a fractional scale
     bool fittedToScreen_ = false;
-    bool frameKnown_ = false;
+    std::optional<QMargins> fittedFrame_;   // the window system's frame last fitted to
 };
 
 }  // namespace tarnivel

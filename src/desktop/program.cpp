@@ -2,7 +2,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,6 +23,7 @@
 
 #include "presentation/catalogue.h"
 #include "presentation/language_choice.h"
+#include "presentation/options.h"
 #include "tarnivel_version.h"
 
 namespace tarnivel {
@@ -97,74 +97,23 @@ private:
 
 StartRequest ParseCommandLine(const QStringList& arguments) {
     StartRequest request;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Tarnivel: a teaching animation of a semiconductor PN junction\n"
-        "(the photovoltaic effect and electroluminescence).\n"
-        "Keys: Alt+F and Alt+E choose the effect, the arrows move the slider,\n"
-        "P pauses and resumes, . (full stop) steps one tick, - and + slow down and\n"
-        "speed up (1/2, 1/4), Shift+F10 or the Menu key opens the menu,\n"
-        "F11 full screen, Ctrl+C copies the picture, Ctrl+Q quits."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    const QCommandLineOption scale(QStringLiteral("scale"),
-                                   QStringLiteral("Draw the window N times its size (1 to 4), or as large "
-                                                  "as fits the screen (fit)."),
-                                   QStringLiteral("N|fit"));
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Show the texts in this language (%1); by default in the "
-                                                 "system's language where there are texts in it, else in Czech.")
-                                      .arg(QString::fromStdString(LanguageCodes())),
-                                  QStringLiteral("CODE"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(scale);
-    parser.addOption(lang);
-    const QString program = arguments.isEmpty() ? QStringLiteral("tarnivel")
-                                                : QFileInfo(arguments.first()).fileName();
-    const auto fail = [&](const QString& message) {
+    std::vector<std::string> words;
+    for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(arguments[i].toStdString());
+    const StartOptions options = ReadStartOptions(words, Platform::Desktop);
+    const std::string program =
+        ProgramName(arguments.isEmpty() ? std::string() : arguments.first().toStdString(), Platform::Desktop);
+    request.scale = options.scale;
+    request.fitScale = options.fit;
+    request.language = QString::fromStdString(options.language);
+    if (options.help) {
+        request.exitStatus = 0;
+        request.output = QString::fromStdString(HelpText(program));
+    } else if (options.version) {
+        request.exitStatus = 0;
+        request.output = QStringLiteral("%1 %2\n").arg(QString::fromStdString(program), QStringLiteral(TARNIVEL_VERSION));
+    } else if (!options.mistake.empty()) {
         request.exitStatus = 2;
-        request.error = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(program, message);
-        return request;
-    };
-    if (!parser.parse(arguments)) return fail(parser.errorText());
-    if (!parser.positionalArguments().isEmpty()) {
-        return fail(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
-    }
-    if (parser.isSet(help)) {
-        request.exitStatus = 0;
-        // Qt's first line names the program after the application object, which need not
-        // exist yet: the line is written here.
-        const QString text = parser.helpText();
-        request.output = QStringLiteral("Usage: %1 [options]").arg(program) + text.mid(text.indexOf(QLatin1Char('\n')));
-        return request;
-    }
-    if (parser.isSet(version)) {
-        request.exitStatus = 0;
-        request.output = QStringLiteral("%1 %2\n").arg(program, QStringLiteral(TARNIVEL_VERSION));
-        return request;
-    }
-    if (parser.isSet(scale)) {
-        const QString value = parser.value(scale);
-        bool number = false;
-        const int n = value.toInt(&number);
-        if (value == QLatin1String("fit")) {
-            request.fitScale = true;
-        } else if (number && n >= 1 && n <= 4) {
-            request.scale = n;
-        } else {
-            return fail(QStringLiteral("--scale takes 1, 2, 3, 4 or fit, not '%1'").arg(value));
-        }
-    }
-    if (parser.isSet(lang)) {
-        const QString value = parser.value(lang);
-        if (FindCatalogue(value.toStdString()) == nullptr) {
-            return fail(QStringLiteral("--lang: unknown language '%1' (%2)")
-                            .arg(value, QString::fromStdString(LanguageCodes())));
-        }
-        request.language = value;
+        request.error = QString::fromStdString(MistakeText(program, options.mistake));
     }
     return request;
 }

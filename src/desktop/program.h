@@ -18,7 +18,7 @@ namespace tarnivel {
 // window: after --help or --version (0, text in `output`) or a bad option (2, one line
 // in `error`).
 struct StartRequest {
-    int scale = 1;       // 1 to 4; with `fitScale`, the largest that fits the screen
+    int scale = 1;       // kMinScale to kMaxScale; with `fitScale`, the largest that fits the screen
     bool fitScale = false;
     QString language;    // --lang: a code with a catalogue; empty when not asked
     std::optional<int> exitStatus;
@@ -26,8 +26,7 @@ struct StartRequest {
     QString error;
 };
 
-// Reads `arguments` (the program's name first): --help, --version, --scale N|fit,
-// --lang CODE.
+// Reads `arguments` (the program's name first): the options of presentation/options.h.
 // Needs no application object and no display.
 StartRequest ParseCommandLine(const QStringList& arguments);
 

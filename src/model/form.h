@@ -9,6 +9,7 @@
 //   controls/effect_buttons.cpp    Panel2Click, Panel3Click
 //   controls/illumination.cpp      ScrollBar1Change
 //   controls/voltage.cpp           ScrollBar2Change
+//   controls/level_move.cpp        MoveLevel
 //   animation/phase.cpp            AdvancePhase and the current dashes
 //   animation/photovoltaic_tick.cpp         Timer2Timer
 //   animation/electroluminescence_tick.cpp  Timer1Timer
@@ -129,6 +130,11 @@ public:
     void ScrollBar2Change();
     void Timer1Timer();
     void Timer2Timer();
+
+    // The user's move of a level slider (ScrollBar1 or ScrollBar2) to `position`: the
+    // change handler runs for each position reached, a move from 0 to 2 reaching 1 first.
+    // Every front end's slider action comes here; handlers set positions directly.
+    void MoveLevel(ScrollBar& slider, int position);
 
     // Puts every carrier at the Top that belongs to its Left on the diagram on show.
     void PlaceCarriers();

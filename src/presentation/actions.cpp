@@ -130,7 +130,7 @@ std::function<void()> ModelEvent(TForm1& form, Command command) {
             if (command.action == Action::SetLevel && (target < ScrollBar::Min || target > ScrollBar::Max)) return {};
             const int position = std::clamp(target, ScrollBar::Min, ScrollBar::Max);
             if (position == slider.Position()) return {};
-            return [&slider, position] { slider.SetPosition(position); };
+            return [&form, &slider, position] { form.MoveLevel(slider, position); };
         }
         case Action::None:
         case Action::ToggleFullScreen:

@@ -36,6 +36,28 @@ int FitScale(PixelSize room, PixelSize around) {
     return std::min(width / form.width, height / form.height);
 }
 
+bool FitPlan::Reduced() const {
+    return scale > 0 && size != PixelSize{FormSize().width * scale, FormSize().height * scale};
+}
+
+FitPlan PlanFit(PixelSize room, PixelSize around) {
+    const int scale = FitScale(room, around);
+    if (scale == 0) return {};
+    const PixelSize form = FormSize();
+    const PixelSize free{room.width - around.width, room.height - around.height};
+    const PixelSize whole{form.width * scale, form.height * scale};
+    const bool fillsWell = (free.width - whole.width) * 5 <= free.width || (free.height - whole.height) * 5 <= free.height;
+    if (fillsWell) return {scale, whole};
+    // The form's shape, as large as the room takes; 64-bit products for large rooms.
+    const auto scaled = [](int length, int by, int per) {
+        return static_cast<int>(static_cast<long long>(length) * by / per);
+    };
+    if (static_cast<long long>(free.width) * form.height <= static_cast<long long>(free.height) * form.width) {
+        return {scale + 1, {free.width, scaled(free.width, form.height, form.width)}};
+    }
+    return {scale + 1, {scaled(free.height, form.width, form.height), free.height}};
+}
+
 int CaptionLeft(const Label& label, int width) {
     const Element* parent = label.Parent();
     if (parent == nullptr || parent->Kind() != ElementKind::Panel) return label.Left();

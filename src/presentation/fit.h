@@ -4,6 +4,14 @@
 // (a window frame, page margins, a toolbar), fits the room it has, all counted in device
 // pixels. It may be 0, when even scale 1 does not fit: what then happens is the front
 // end's own rule (the window shows scroll bars, the page its own way).
+//
+// Where the largest whole k leaves more than a fifth of the room's width and of its
+// height empty (865 x 441 on a 1366 x 768 projector), the form is shown at a sharp
+// fractional scale instead: drawn at k + 1 (nearest neighbour, every pixel a block) and
+// reduced smoothly to the largest size of the form's shape that fits. A line one layout
+// pixel wide is then at least (k + 1) times the reduction wide, more than one device
+// pixel, so it stays a line; a whole scale would leave pixels uneven, a direct smooth
+// enlargement would blur them.
 #pragma once
 
 #include <functional>
@@ -23,6 +31,19 @@ PixelSize FormSize();
 
 // The largest whole k >= 0 with k * FormSize() + around within room, in device pixels.
 int FitScale(PixelSize room, PixelSize around = {});
+
+// How the form is shown in a room: drawn at `scale` and, when `size` is smaller than
+// scale times the form, reduced smoothly to `size`. A scale of 0 means that not even 1
+// fits (the front end's own rule).
+struct FitPlan {
+    int scale = 0;
+    PixelSize size;   // on the screen, in device pixels
+    bool Reduced() const;
+    friend bool operator==(const FitPlan&, const FitPlan&) = default;
+};
+
+// The whole scale of FitScale where it fills the room well, else the sharp fractional one.
+FitPlan PlanFit(PixelSize room, PixelSize around = {});
 
 // Where a label's caption, `width` layout pixels wide in the label's font, starts in its
 // panel: at the label's Left, unless it would then run into the panel's bevel on the

@@ -22,6 +22,7 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::FullScreen, Tr("Celá obrazovka")},
     {TeacherText::CopyPicture, Tr("Kopírovat obrázek")},
     {TeacherText::Quit, Tr("Konec")},
+    {TeacherText::Language, Tr("Jazyk")},
     {TeacherText::Toolbar, Tr("Ovládání animace")},
     {TeacherText::Paused, Tr("pozastaveno")},
     {TeacherText::Slowed2, Tr("zpomaleno 2x")},
@@ -32,6 +33,10 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::AnnounceSpeed1, Tr("Normální rychlost.")},
     {TeacherText::AnnounceSpeed2, Tr("Poloviční rychlost.")},
     {TeacherText::AnnounceSpeed4, Tr("Čtvrtinová rychlost.")},
+    {TeacherText::Fastest, Tr("nejvyšší rychlost")},
+    {TeacherText::Slowest, Tr("nejnižší rychlost")},
+    {TeacherText::AnnounceFastest, Tr("Už je nejvyšší rychlost.")},
+    {TeacherText::AnnounceSlowest, Tr("Už je nejnižší rychlost.")},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.
@@ -73,6 +78,16 @@ Timer* Teach(Action action, PacedTimerService& timers) {
 
 Pace PaceOf(const PacedTimerService& timers) { return {timers.Paused(), timers.Slowdown()}; }
 
+Pace PaceAfter(Action action, Pace before, const PacedTimerService& timers) {
+    Pace after = PaceOf(timers);
+    if (after.slowdown == before.slowdown) {
+        const auto& speeds = PacedTimerService::kSlowdowns;
+        if (action == Action::Faster && after.slowdown == speeds[0]) after.limit = SpeedLimit::Fastest;
+        if (action == Action::Slower && after.slowdown == speeds[std::size(speeds) - 1]) after.limit = SpeedLimit::Slowest;
+    }
+    return after;
+}
+
 std::string_view Text(TeacherText text) {
     for (const auto& [id, words] : kTexts) {
         if (id == text) return Words(words);
@@ -90,6 +105,10 @@ std::string PaceWords(Pace pace) {
     if (pace.slowdown > 1) {
         if (!words.empty()) words += ", ";
         words += Text(SpeedText(pace.slowdown, TeacherText::Slowed2, TeacherText::Slowed2, TeacherText::Slowed4));
+    }
+    if (pace.limit != SpeedLimit::None) {
+        if (!words.empty()) words += ", ";
+        words += Text(pace.limit == SpeedLimit::Fastest ? TeacherText::Fastest : TeacherText::Slowest);
     }
     return words;
 }
@@ -113,6 +132,9 @@ std::string PaceAnnouncement(Pace before, Pace after, bool stepped) {
                        TeacherText::AnnounceSpeed4));
     }
     if (stepped) tell(TeacherText::AnnounceStep);
+    if (after.limit != SpeedLimit::None) {
+        tell(after.limit == SpeedLimit::Fastest ? TeacherText::AnnounceFastest : TeacherText::AnnounceSlowest);
+    }
     return told;
 }
 

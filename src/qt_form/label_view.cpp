@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "qt_form/caption_font.h"
 #include "qt_form/element_placement.h"
 #include "qt_form/palette_colors.h"
 #include "presentation/controls.h"
@@ -13,14 +14,6 @@
 
 namespace tarnivel {
 namespace {
-
-QFont LabelFont(int pixels) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
 
 // The text cell in whole pixels: the ascent and descent are each rounded up, as a
 // Windows text cell is, so that the 16-pixel Times cell is 19 pixels tall.
@@ -72,16 +65,19 @@ QString LabelView::CaptionText() const {
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
-// 16 pixels times the scale, or where the caption in the font the system gives would not
-// fit inside its panel, the next smaller size that does.
+// The caption font at the scale, or where the caption in the font the system gives would
+// not fit beside the buttons in its panel, the next smaller size that does.
 void LabelView::FitCaption() {
     const int room = CaptionRoom(label_) * scale_;
     const QString caption = text();
-    const int pixels = FittingFontSize(16 * scale_, [&](int size) {
-        return QFontMetrics(LabelFont(size)).horizontalAdvance(caption) <= room;
-    });
-    setFont(LabelFont(pixels));
-    resize(fontMetrics().horizontalAdvance(caption), CellHeight(font()));
+    QFont font = CaptionQFont(ControlKind::Label, scale_);
+    font.setPixelSize(FittingFontSize(font.pixelSize(), [&](int size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
+        return QFontMetrics(sized).horizontalAdvance(caption) <= room;
+    }));
+    setFont(font);
+    resize(fontMetrics().horizontalAdvance(caption), CellHeight(font));
 }
 
 void LabelView::paintEvent(QPaintEvent*) {

@@ -1,66 +1,45 @@
 #include "qt_form/panel_view.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
+#include "qt_form/caption_font.h"
 #include "qt_form/element_placement.h"
 #include "qt_form/palette_colors.h"
 #include "presentation/controls.h"
 #include "presentation/fit.h"
+#include "presentation/looks.h"
 
 namespace tarnivel {
 namespace {
 
 PanelLook LookOf(const Panel& panel) { return {panel.Color(), panel.BevelOuter(), panel.BevelWidth()}; }
 
-// Fill, bevel and caption, `area` in layout pixels drawn at `scale` screen pixels each.
-// Every edge is a one-pixel run of whole layout pixels, so the bevel stays sharp at any
-// whole-number scale. Of each ring the top row (but its last pixel) and the left column
-// (but its last pixel) take the top-left colour, the right column and the bottom row the
-// bottom-right colour. The caption is drawn in the painter's font, which the widget
-// sizes to the scale.
+// Fill, bevel (its rings as presentation/looks.h lays them out, in the palette's light
+// and dark) and caption, `area` in layout pixels drawn at `scale` screen pixels each. The
+// caption is drawn in the painter's font, which the widget sizes to the scale.
 void PaintPanel(QPainter& painter, QRect area, const PanelLook& look, const QString& caption,
                 const QPalette& palette, int scale) {
     painter.save();
     painter.scale(scale, scale);
     painter.fillRect(area, ToQColor(look.color, palette));
-    if (look.bevel != Bevel::None) {
-        const QColor light = palette.color(QPalette::Light);
-        const QColor dark = palette.color(QPalette::Dark);
-        const QColor& topLeft = look.bevel == Bevel::Raised ? light : dark;
-        const QColor& bottomRight = look.bevel == Bevel::Raised ? dark : light;
-        QRect ring = area;
-        for (int i = 0; i < look.bevelWidth && ring.width() > 1 && ring.height() > 1; ++i) {
-            painter.fillRect(QRect(ring.left(), ring.top(), ring.width() - 1, 1), topLeft);
-            painter.fillRect(QRect(ring.left(), ring.top(), 1, ring.height() - 1), topLeft);
-            painter.fillRect(QRect(ring.right(), ring.top(), 1, ring.height()), bottomRight);
-            painter.fillRect(QRect(ring.left(), ring.bottom(), ring.width(), 1), bottomRight);
-            ring.adjust(1, 1, -1, -1);
-        }
-        area = ring;
-    }
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    const Rect inside = BevelRings(area.width(), area.height(), look.bevel, look.bevelWidth, [&](const BevelStroke& s) {
+        painter.fillRect(QRect(area.left() + s.rect.left, area.top() + s.rect.top, s.rect.width, s.rect.height),
+                         s.light ? light : dark);
+    });
+    area = QRect(area.left() + inside.left, area.top() + inside.top, inside.width, inside.height);
     painter.restore();
     if (!caption.isEmpty()) {
         painter.setPen(ToQColor(TColor::clWindowText, palette));
         painter.drawText(QRect(area.topLeft() * scale, area.size() * scale), Qt::AlignCenter | Qt::TextSingleLine,
                          caption);
     }
-}
-
-// "Times New Roman" bold, 11 pixels (times the scale): pixels, not points, so the
-// captions keep their size in the 96-dpi layout on every screen. Where the font is
-// missing fontconfig picks its metric twin (Liberation Serif); where it picks a wider
-// one, the button takes a smaller size (FitCaption).
-QFont CaptionFont(int pixels) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
 }
 
 // To assistive technology an effect button is a toggle button: a button with the
@@ -173,14 +152,18 @@ void PanelButton::Retranslate() {
     FitCaption();
 }
 
-// 11 pixels times the scale, or the next smaller size at which the caption, in the font
-// the system gives, fits inside the bevels.
+// The caption font at the scale, or the next smaller size at which the caption, in the
+// font the system gives, fits inside the bevels.
 void PanelButton::FitCaption() {
     const int room = CaptionRoom(panel_) * scale_;
     const QString caption = text();
-    setFont(CaptionFont(FittingFontSize(11 * scale_, [&](int size) {
-        return QFontMetrics(CaptionFont(size)).horizontalAdvance(caption) <= room;
-    })));
+    QFont font = CaptionQFont(ControlKind::EffectButton, scale_);
+    font.setPixelSize(FittingFontSize(font.pixelSize(), [&](int size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
+        return QFontMetrics(sized).horizontalAdvance(caption) <= room;
+    }));
+    setFont(font);
     update();
 }
 

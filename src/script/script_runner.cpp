@@ -158,6 +158,9 @@ int ScriptRunner::Run(std::string_view script) {
 }
 
 bool ScriptRunner::RunNumbered(int number, std::string_view line) {
+    // Editors that mark a file as UTF-8 (older Notepad) put the mark before the first line.
+    constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     if (RunLine(line)) return true;
     out_.Flush();
     err_.Write("line " + std::to_string(number) + ": " + error_ + '\n');
@@ -300,8 +303,9 @@ bool ScriptRunner::Png(std::string_view path) {
 
 bool ScriptRunner::SetScale(std::string_view value) {
     std::int64_t scale = 0;
-    if (!ParseCount(value, kMaxScale, scale) || scale == 0) {
-        return Fail("scale: " + Quoted(value) + " is not a number from 1 to " + std::to_string(kMaxScale));
+    if (!ParseCount(value, kMaxScale, scale) || scale < kMinScale) {
+        return Fail("scale: " + Quoted(value) + " is not a number from " + std::to_string(kMinScale) + " to " +
+                    std::to_string(kMaxScale));
     }
     scale_ = static_cast<int>(scale);
     return true;

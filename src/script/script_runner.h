@@ -34,6 +34,7 @@
 #include "presentation/actions.h"
 #include "presentation/controls.h"
 #include "presentation/catalogue.h"
+#include "presentation/options.h"
 #include "presentation/texts.h"
 #include "scene/virtual_clock.h"
 
@@ -70,7 +71,6 @@ public:
     static constexpr int kBadLine = 2;
     static constexpr int kMaxTicks = 1'000'000;
     static constexpr std::int64_t kMaxWaitMs = 86'400'000;  // one day of virtual time
-    static constexpr int kMaxScale = 4;
     static constexpr std::int64_t kMaxGifTicks = 100'000;
     // How long the loop form of `gif` waits for a state to come again.
     static constexpr std::int64_t kMaxLoopSearch = 100'000;

@@ -1,7 +1,7 @@
 // The page's languages: which one it speaks and its own texts in it. The captions,
 // accessible names and the scene's description come from the core; the texts here are
-// those the page shows around it (the full-screen button, the language choice, the
-// messages when the core cannot start), taken from the catalogues at build time
+// those the page shows around it (the languages' names, the messages when the core
+// cannot start), taken from the catalogues at build time
 // (tarnivelCatalogues, written from po/*.po). The choice follows the core's rule: the
 // first preferred language with a catalogue, its language and region before its
 // language alone, else Czech.

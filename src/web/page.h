@@ -3,10 +3,13 @@
 #pragma once
 
 #include "model/form.h"
+#include "web/web_timer_service.h"
 
 namespace tarnivel {
 
 // The page's model; valid after tarnivel_start().
 const TForm1& PageForm();
+// The page's timers; valid after tarnivel_start().
+WebTimerService& PageTimers();
 
 }  // namespace tarnivel

@@ -19,15 +19,9 @@
   const stage = document.getElementById("stage");
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
-  const fullScreenButton = document.getElementById("fullscreen");
   const toolbar = document.getElementById("toolbar");
-  const pauseButton = document.getElementById("pause");
-  const stepButton = document.getElementById("step");
-  const speedChoice = document.getElementById("speed");
   const paceMark = document.getElementById("pace-mark");
   const announcement = document.getElementById("announcement");
-  const languageChoice = document.getElementById("language");
-  const languageLabel = document.getElementById("language-label");
 
   // The language: ?lang= in the address, else the browser's preferred languages, else
   // Czech; the choice in the page switches at once.
@@ -139,6 +133,11 @@
     }
     if (canvas.width !== W) canvas.width = W;
     if (canvas.height !== H) canvas.height = H;
+    // The captions' fonts, the core's; the toolbar speaks in the label's.
+    for (const [kind, font] of Object.entries(layout.fonts)) {
+      document.documentElement.style.setProperty("--" + kind + "-font",
+        (font.bold ? "bold " : "") + font.pixels + "px \"" + font.family + "\", var(--form-fallback)");
+    }
   }
 
   // The HTML controls over the canvas, as the core lists them.
@@ -216,7 +215,13 @@
     if (action === Action.none) return;
     const value = core._tarnivel_key_value();
     event.preventDefault();
-    if (action === Action["toggle-pause"] && event.repeat) return;   // holding P does not flicker
+    if (event.repeat && core._tarnivel_ignores_repeat(action)) return;   // holding P pauses once
+    perform(action, value);
+  }
+
+  // What a key or a toolbar button asks for: the teacher's and the page's own, or the
+  // model's through the core.
+  function perform(action, value) {
     if (teacherActions.has(action)) {
       teach(action);
     } else if (action === Action["toggle-full-screen"]) {
@@ -238,36 +243,18 @@
 
   // ---- the teacher's controls: pause, one step, slow motion (the core keeps the state)
 
-  const teacherActions = new Set();
+  const teacherActions = new Set(TarnivelToolbar.teachers.map((name) => Action[name]));
+  let toolbarParts = null;   // a TarnivelToolbar, built with the first frame
 
   function buildToolbar() {
-    for (const name of ["toggle-pause", "step", "slower", "faster"]) teacherActions.add(Action[name]);
-    for (const speed of paceNow().speeds) {
-      const option = document.createElement("option");
-      option.value = String(speed.slowdown);
-      speedChoice.appendChild(option);
-    }
-    nameToolbar();
-    pauseButton.addEventListener("click", () => teach(Action["toggle-pause"]));
-    stepButton.addEventListener("click", () => teach(Action.step));
-    speedChoice.addEventListener("change", () => {
-      const slowdown = Number(speedChoice.value);
-      whenRunning(() => {
+    toolbarParts = new TarnivelToolbar(toolbar, languages, paceNow(), {
+      perform: (name) => perform(Action[name], 0),
+      setSlowdown: (slowdown) => whenRunning(() => {
         core._tarnivel_set_slowdown(slowdown);
         showPace();
-      });
+      }),
+      setLanguage: showLanguage,
     });
-    pauseButton.hidden = stepButton.hidden = speedChoice.hidden = false;
-  }
-
-  // The toolbar's words in the language on show.
-  function nameToolbar() {
-    const words = paceNow();
-    toolbar.setAttribute("aria-label", words.toolbar);
-    pauseButton.textContent = words.pause + " (P)";
-    stepButton.textContent = words.step + " (.)";
-    speedChoice.setAttribute("aria-label", words.speed);
-    words.speeds.forEach((speed, i) => { speedChoice.options[i].textContent = speed.caption; });
   }
 
   function teach(action) {
@@ -281,8 +268,7 @@
   // last action changed (not after a mere change of language).
   function showPace(announce = true) {
     const pace = paceNow();
-    pauseButton.setAttribute("aria-pressed", pace.paused ? "true" : "false");
-    speedChoice.value = String(pace.slowdown);
+    toolbarParts.showPace(pace);
     paceMark.textContent = pace.words;
     document.title = pace.title;
     mirror();
@@ -508,30 +494,17 @@
   function showLanguage(code) {
     language = code;
     document.documentElement.lang = code;
-    fullScreenButton.textContent = tr("Celá obrazovka (F)");
-    languageLabel.textContent = tr("Jazyk");
-    if (languageChoice.value !== code) languageChoice.value = code;
+    toolbarParts.showLanguage(code);
     if (core) withText(code, (pointer, length) => core._tarnivel_set_language(pointer, length));
-    nameToolbar();
+    toolbarParts.name(paceNow());
     showPace(false);
   }
 
-  for (const code of languages.codes) {
-    const option = document.createElement("option");
-    option.value = code;
-    option.lang = code;
-    option.textContent = languages.name(code);
-    languageChoice.appendChild(option);
-  }
-  languageChoice.addEventListener("change", () => showLanguage(languageChoice.value));
-
   window.addEventListener("resize", fit);
   document.addEventListener("fullscreenchange", () => {
-    fullScreenButton.hidden = Boolean(document.fullscreenElement);
-    languageLabel.hidden = languageChoice.hidden = Boolean(document.fullscreenElement);
+    toolbarParts.showFullScreen(Boolean(document.fullscreenElement));
     fit();
   });
-  fullScreenButton.addEventListener("click", toggleFullScreen);
   document.addEventListener("keydown", onKey);
 
   // ---- automation
@@ -569,10 +542,6 @@
     state() {
       return needCore().UTF8ToString(core._tarnivel_state());
     },
-    // The next `count` timer starts fail as if the browser had no timer to give.
-    failNextTimerStarts(count) {
-      needCore()._tarnivel_fail_next_timer_starts(count | 0);
-    },
     // The bytes of the core's memory (the wasm heap with the frame and the pictures).
     memory() {
       return { wasm: needCore().HEAPU8.byteLength };
@@ -593,7 +562,7 @@
   function fail(message) {
     if (!core) {
       form.inert = true;
-      pauseButton.hidden = stepButton.hidden = speedChoice.hidden = true;
+      if (toolbarParts) toolbarParts.hideTeacher();
     }
     dialogMessage.textContent = message;
     if (!dialog.open) dialog.showModal();
@@ -663,9 +632,7 @@
       core._tarnivel_paint_all();
       performance.mark("tarnivel-painted");
       for (const action of waiting.splice(0)) action();
-      if (core._tarnivel_broken_invariant) {
-        tarnivel.brokenInvariant = () => core.UTF8ToString(core._tarnivel_broken_invariant());
-      }
+      if (core.addChecks) core.addChecks(tarnivel);   // the checks build's own (checks.js)
       ready();
     }).catch((error) => fail(tr("Tarnivel se nepodařilo spustit: {1}").replace("{1}", String(error))));
   }

@@ -27,6 +27,8 @@
 #include "presentation/controls.h"
 #include "presentation/description.h"
 #include "presentation/fit.h"
+#include "presentation/looks.h"
+#include "presentation/menu.h"
 #include "presentation/texts.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
@@ -107,6 +109,23 @@ std::string_view KindName(ControlKind kind) {
     return "";
 }
 
+std::string_view MenuItemName(MenuItem item) {
+    switch (item) {
+        case MenuItem::Command: return "command";
+        case MenuItem::Separator: return "separator";
+        case MenuItem::Speeds: return "speeds";
+        case MenuItem::Languages: return "languages";
+    }
+    return "";
+}
+
+// A caption font as JSON: {"family": "Times New Roman", "pixels": 11, "bold": true}.
+void FontJson(JsonText& out, const CaptionFont& font) {
+    out << "{\"family\":";
+    Quote(out, font.family);
+    out << ",\"pixels\":" << font.pixels << ",\"bold\":" << (font.bold ? "true" : "false") << '}';
+}
+
 std::string_view BevelWord(Bevel bevel) {
     switch (bevel) {
         case Bevel::None: return "none";
@@ -169,7 +188,9 @@ public:
     int Teach(Action action) {
         const Pace before = PaceOf(timers_);
         Timer* stepped = tarnivel::Teach(action, timers_);
-        announced_ = PaceAnnouncement(before, PaceOf(timers_), stepped != nullptr);
+        const Pace after = PaceAfter(action, before, timers_);
+        limit_ = after.limit;
+        announced_ = PaceAnnouncement(before, after, stepped != nullptr);
         if (stepped == nullptr) return Dispatch({});
         return Dispatch([stepped] { stepped->Tick(); });
     }
@@ -177,16 +198,23 @@ public:
     bool SetSlowdown(int factor) {
         const Pace before = PaceOf(timers_);
         if (!timers_.SetSlowdown(factor)) return false;
+        limit_ = SpeedLimit::None;
         announced_ = PaceAnnouncement(before, PaceOf(timers_), false);
         return true;
     }
 
-    // The teacher's time as the page shows it, and the toolbar's words:
+    // The teacher's time as the page shows it, and the toolbar built from the teacher's
+    // menu, in the language on show:
     //   {"paused": false, "slowdown": 1, "title": "Tarnivel", "words": "", "announced": "",
-    //    "toolbar": "...", "pause": "...", "step": "...", "speed": "...",
-    //    "speeds": [{"slowdown": 1, "caption": "Rychlost 1x"}, ...]}
+    //    "toolbar": "...", "speeds": [{"slowdown": 1, "caption": "Rychlost 1x"}, ...],
+    //    "menu": [{"item": "command", "action": "toggle-pause", "caption": "Pozastavit (P)",
+    //              "keys": "P"}, {"item": "speeds", "caption": "Rychlost", "keys": "- +"},
+    //             {"item": "languages", "caption": "Jazyk", "keys": ""}, ...]}
+    // A command's caption carries its key hint; "keys" are its keys for assistive
+    // technology (the speed choice's are slower's and faster's).
     std::string PaceJson() const {
-        const Pace pace = PaceOf(timers_);
+        Pace pace = PaceOf(timers_);
+        pace.limit = limit_;
         JsonText out;
         out << "{\"paused\":" << (pace.paused ? "true" : "false") << ",\"slowdown\":" << pace.slowdown
             << ",\"title\":";
@@ -195,13 +223,8 @@ public:
         Quote(out, PaceWords(pace));
         out << ",\"announced\":";
         Quote(out, announced_);
-        const std::pair<const char*, TeacherText> words[] = {
-            {"toolbar", TeacherText::Toolbar}, {"pause", TeacherText::Pause}, {"step", TeacherText::Step},
-            {"speed", TeacherText::Speed}};
-        for (const auto& [key, text] : words) {
-            out << ",\"" << key << "\":";
-            Quote(out, Text(text));
-        }
+        out << ",\"toolbar\":";
+        Quote(out, Text(TeacherText::Toolbar));
         out << ",\"speeds\":[";
         bool first = true;
         for (const int slowdown : PacedTimerService::kSlowdowns) {
@@ -210,14 +233,34 @@ public:
             out << '}';
             first = false;
         }
+        out << "],\"menu\":[";
+        first = true;
+        for (const MenuEntry& entry : TeacherMenu(Platform::Web)) {
+            if (entry.item == MenuItem::Separator) continue;
+            out << (first ? "" : ",") << "{\"item\":\"" << MenuItemName(entry.item) << '"';
+            std::string keys;
+            if (entry.item == MenuItem::Command) {
+                out << ",\"action\":\"" << ActionName(entry.command.action) << '"';
+                keys = KeyHint(Platform::Web, entry.command);
+            } else if (entry.item == MenuItem::Speeds) {
+                keys = KeyHint(Platform::Web, {Action::Slower, 0}) + " " + KeyHint(Platform::Web, {Action::Faster, 0});
+            }
+            out << ",\"caption\":";
+            Quote(out, MenuLine(Platform::Web, entry, pace));
+            out << ",\"keys\":";
+            Quote(out, keys);
+            out << '}';
+            first = false;
+        }
         out << "]}";
         return out.str();
     }
 
     // The controls the page builds over the canvas, in layout order (a later one lies
-    // over an earlier one), with the form's size and the system colours:
+    // over an earlier one), with the form's size, the system colours and the captions'
+    // fonts:
     //   {"width": 865, "height": 441, "buttonFace": "#c0c0c0", "text": "#000000",
-    //    "sceneName": "...", "controls": [{"id": "Panel1", "kind": "panel",
+    //    "sceneName": "...", "fonts": {"button": {...}, "label": {...}}, "controls": [{"id": "Panel1", "kind": "panel",
     //    "parent": -1, "left": 0, "top": 328, "width": 273, "height": 113, "bevel": 1}, ...]}
     // A parent is the index of a control, or -1 for the scene. A button has "effect"
     // (what it chooses) and "caption"; a label its "color"; a slider its "label" (the
@@ -229,6 +272,11 @@ public:
             << CssColor(TColor::clBtnFace) << "\",\"text\":\"" << CssColor(TColor::clWindowText)
             << "\",\"sceneName\":";
         Quote(out, SceneName());
+        out << ",\"fonts\":{\"button\":";
+        FontJson(out, CaptionFontOf(ControlKind::EffectButton));
+        out << ",\"label\":";
+        FontJson(out, CaptionFontOf(ControlKind::Label));
+        out << '}';
         out << ",\"controls\":[";
         for (std::size_t i = 0; i < controls_.size(); ++i) {
             const Control& c = controls_[i];
@@ -352,6 +400,7 @@ private:
     std::vector<Rgb> strip_;
     bool controlsChanged_ = false;
     std::string announced_;
+    SpeedLimit limit_ = SpeedLimit::None;  // the last teacher's action found the speed at its end
 };
 
 std::unique_ptr<Page> page;
@@ -365,6 +414,7 @@ Timer* TimerById(int id) { return page ? page->Timers().ById(id) : nullptr; }
 }  // namespace
 
 const TForm1& PageForm() { return page->Form(); }
+WebTimerService& PageTimers() { return page->Timers(); }
 
 }  // namespace tarnivel
 
@@ -419,6 +469,12 @@ EMSCRIPTEN_KEEPALIVE int tarnivel_key(const char* name, int length, int modifier
 }
 
 EMSCRIPTEN_KEEPALIVE int tarnivel_key_value() { return tarnivel::keyValue; }
+
+// Whether a held key's repeats are ignored for the action numbered `action` (holding P
+// pauses once).
+EMSCRIPTEN_KEEPALIVE int tarnivel_ignores_repeat(int action) {
+    return action >= 0 && action < tarnivel::kActionCount && tarnivel::IgnoresRepeat(static_cast<tarnivel::Action>(action));
+}
 
 // Carries out an action: the model's part (choose an effect, set or step the level), or
 // one of the teacher's controls (pause, a step, slower, faster) on the page's timers;
@@ -476,8 +532,6 @@ EMSCRIPTEN_KEEPALIVE int tarnivel_tick(int id) {
     if (timer == nullptr) return page->Dispatch({});
     return page->Dispatch([timer] { timer->Tick(); });
 }
-
-EMSCRIPTEN_KEEPALIVE void tarnivel_fail_next_timer_starts(int count) { page->Timers().FailNextStarts(count); }
 
 // The state block of the model on screen, in the driver's format.
 EMSCRIPTEN_KEEPALIVE const char* tarnivel_state() {

@@ -1,8 +1,5 @@
-// The command line of tarnivel.exe: the same options as the desktop window's.
-//   --scale N|fit   N times larger (1 to 4), or as large as fits the screen
-//   --lang CODE     the texts in that language (cs, de, en, sk)
-//   -h, --help      the options and keys
-//   -v, --version   the version
+// The command line of tarnivel.exe: the desktop window's options
+// (presentation/options.h), and "/?" for the help.
 #pragma once
 
 #include <string>

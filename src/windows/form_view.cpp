@@ -80,31 +80,34 @@ HWND FormWindow::ControlWindow(std::string_view name) const {
     return nullptr;
 }
 
-HFONT FormWindow::Font(int pixels) {
-    for (const auto& [size, font] : fonts_) {
-        if (size == pixels) return font;
+// A control's caption font (presentation/looks.h) at the scale on show, in pixels (not
+// points) so that the captions keep their size in the 96-dpi layout; where the family is
+// missing, a serif of the same widths.
+HFONT FormWindow::Font(ControlKind kind, int pixels) {
+    CaptionFont wanted = CaptionFontOf(kind);
+    wanted.pixels = pixels > 0 ? pixels : wanted.pixels * scale_;
+    for (const auto& [caption, font] : fonts_) {
+        if (caption == wanted) return font;
     }
-    // Times New Roman bold, in pixels (not points) so that the captions keep their size
-    // in the 96-dpi layout; where it is missing, a serif of the same widths.
-    const HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, EASTEUROPE_CHARSET,
-                                   OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                                   VARIABLE_PITCH | FF_ROMAN, L"Times New Roman");
-    fonts_.emplace_back(pixels, font);
+    const HFONT font = CreateFontW(-wanted.pixels, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                   EASTEUROPE_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                                   VARIABLE_PITCH | FF_ROMAN, Wide(wanted.family).c_str());
+    fonts_.emplace_back(wanted, font);
     return font;
 }
 
-// The font at `pixels`, or where the caption in the font the system gives is wider than
-// `room`, at the next smaller size where it is not.
-HFONT FormWindow::FittingFont(HDC dc, const std::wstring& caption, int pixels, int room) {
+// The caption font at the scale, or where the caption in the font the system gives is
+// wider than `room`, at the next smaller size where it is not.
+HFONT FormWindow::FittingFont(HDC dc, ControlKind kind, const std::wstring& caption, int room) {
     const HGDIOBJ old = GetCurrentObject(dc, OBJ_FONT);
-    const int fitting = FittingFontSize(pixels, [&](int size) {
-        SelectObject(dc, Font(size));
+    const int fitting = FittingFontSize(CaptionFontOf(kind).pixels * scale_, [&](int size) {
+        SelectObject(dc, Font(kind, size));
         SIZE extent{};
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
         return extent.cx <= room;
     });
     SelectObject(dc, old);
-    return Font(fitting);
+    return Font(kind, fitting);
 }
 
 void FormWindow::Mirror() {
@@ -181,7 +184,7 @@ void FormWindow::Place(Native& control) {
     if (control.kind == ControlKind::Label) {
         const HDC dc = GetDC(control.window);
         const std::wstring caption = Wide(Words(static_cast<const Label&>(e).Caption()));
-        const HFONT font = FittingFont(dc, caption, 16 * scale_, CaptionRoom(e) * scale_);
+        const HFONT font = FittingFont(dc, ControlKind::Label, caption, CaptionRoom(e) * scale_);
         const HGDIOBJ old = SelectObject(dc, font);
         SIZE extent{};
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
@@ -262,7 +265,7 @@ void FormWindow::Slide(Native& control, int request) {
     }
     position = std::clamp(position, ScrollBar::Min, ScrollBar::Max);
     if (position == slider.Position()) return;
-    Dispatch([&slider, position] { slider.SetPosition(position); });
+    Dispatch([this, &slider, position] { form_->MoveLevel(slider, position); });
 }
 
 // A click, Space, Enter or Alt+F / Alt+E: the click, then the scroll bar on show takes

@@ -12,6 +12,8 @@
 #include "windows/form_window_native.h"
 #include "presentation/actions.h"
 #include "presentation/fit.h"
+#include "presentation/menu.h"
+#include "presentation/options.h"
 #include "presentation/teacher_controls.h"
 #include "presentation/texts.h"
 
@@ -171,7 +173,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     keys_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 
     const int dpiScale = DpiScale();
-    int scale = std::clamp(options.scale, 1, 4) * dpiScale;
+    int scale = std::clamp(options.scale, kMinScale, kMaxScale) * dpiScale;
     if (options.fit) {
         MONITORINFO monitor{sizeof(MONITORINFO)};
         GetMonitorInfoW(MonitorFromWindow(frame_, MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -194,7 +196,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
 FormWindow::~FormWindow() {
     if (frame_ != nullptr && IsWindow(frame_)) DestroyWindow(frame_);
     if (keys_ != nullptr) DestroyAcceleratorTable(keys_);
-    for (const auto& [pixels, font] : fonts_) DeleteObject(font);
+    for (const auto& [caption, font] : fonts_) DeleteObject(font);
     for (const auto& [color, brush] : brushes_) DeleteObject(brush);
     if (white_ != nullptr) DeleteObject(white_);
 }
@@ -224,6 +226,8 @@ bool FormWindow::PreTranslate(MSG& message) {
         }
     }
     // The teacher's keys by the character typed, whatever the layout (P, '.', '-', '+').
+    // A held key's repeats (bit 30: the key was down before) run again only where the
+    // key table lets them: held, P pauses once.
     if (message.message == WM_CHAR) {
         const Key key = KeyOfCharacter(static_cast<char32_t>(message.wParam));
         if (GoesByCharacter(key)) {
@@ -232,7 +236,8 @@ bool FormWindow::PreTranslate(MSG& message) {
             if (GetKeyState(VK_MENU) < 0) modifiers |= kAlt;
             const Command command = CommandForKey(Platform::Windows, KeyScope::Window, key, modifiers);
             if (command.action != Action::None) {
-                Perform(command);
+                const bool repeated = (message.lParam & (LPARAM{1} << 30)) != 0;
+                if (!(repeated && IgnoresRepeat(command.action))) Perform(command);
                 return true;
             }
         }
@@ -353,17 +358,20 @@ void FormWindow::Perform(Command command) {
 }
 
 // The teacher's time is the timer service's; a step's tick goes through the dispatcher
-// as any tick does. The title and the scene's description say the state.
+// as any tick does. The title and the scene's description say the state; the title also
+// says when "+" or "-" found the speed at its end, until the next of these actions.
 void FormWindow::TeachAndShow(Action action) {
     const Pace before = PaceOf(*timers_);
     Timer* stepped = Teach(action, *timers_);
     if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
-    ShowPace(before);
+    ShowPace(before, PaceAfter(action, before, *timers_).limit);
 }
 
-void FormWindow::ShowPace(Pace before) {
-    const Pace pace = PaceOf(*timers_);
-    if (pace == before) return;
+void FormWindow::ShowPace(Pace before, SpeedLimit limit) {
+    Pace pace = PaceOf(*timers_);
+    pace.limit = limit;
+    if (pace == before && limit_ == limit) return;
+    limit_ = limit;
     SetWindowTextW(frame_, Wide(PaceTitle(StoredForm().caption, pace)).c_str());
     Describe();
 }
@@ -461,7 +469,7 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DPICHANGED: {
-            chosenScale_ = std::clamp(options_.scale, 1, 4) * ScaleForDpi(HIWORD(wParam));
+            chosenScale_ = std::clamp(options_.scale, kMinScale, kMaxScale) * ScaleForDpi(HIWORD(wParam));
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             const SIZE extra = FrameExtra(frame_, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT);
             if (!fullScreen_ && !IsZoomed(frame_)) {

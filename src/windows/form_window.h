@@ -11,9 +11,8 @@
 //                  scene pixel a k x k block (StretchDIBits, stale rectangles only)
 //   the panel      Panel1, the control panel: its fill and raised bevel
 //   its controls   Panel2 and Panel3 as owner-drawn push buttons with the panels'
-//                  bevels, Label1 and Label2 as static texts in Times New Roman (a
-//                  caption too wide in the font the system gives takes a smaller size),
-//                  and the sliders as native scroll bars (0 to 2, steps of 1)
+//                  bevels, Label1 and Label2 as static texts in Times New Roman, and the
+//                  sliders as native scroll bars (0 to 2, steps of 1)
 //
 // What is a control, its words, the scene's description, the fit and the keys come from
 // the presentation floor (src/presentation): Alt+F and Alt+E click "fotovoltaický jev"
@@ -21,7 +20,8 @@
 // copies the form as a bitmap, Ctrl+Q closes, F11 full screen (F11 or Escape leave it);
 // Tab and Shift+Tab go round both buttons and the scroll bar on show; Space, Enter and
 // Return press a focused button; after any press the scroll bar on show has the focus;
-// a focused scroll bar takes the arrows, Page Up/Down, Home
+// a caption too wide in the font the system gives takes a smaller size; a focused
+// scroll bar takes the arrows, Page Up/Down, Home
 // and End as every Windows scroll bar does, which is the table's slider convention. The
 // teacher's keys (P pause, '.' one step, '-' and '+' speed) go by the character typed;
 // the title and the scene's description say when the animation is held or slowed, and
@@ -48,6 +48,7 @@
 #include "presentation/actions.h"
 #include "presentation/catalogue.h"
 #include "presentation/controls.h"
+#include "presentation/looks.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "windows/accessible.h"
@@ -85,6 +86,12 @@ public:
     // Keys of the window and Tab between controls; true when the message was used.
     bool PreTranslate(MSG& message);
 
+    // The context menu as it opens now (the teacher's menu in the words and the pace on
+    // show), for ShowContextMenu and the tests; the caller destroys it.
+    HMENU BuildContextMenu();
+    // Shows every text in `language` (captions, the menu, names for screen readers).
+    void SetLanguage(const Catalogue& language);
+
 private:
     struct Native;
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -111,10 +118,9 @@ private:
     Native* ShownSlider() const;
     void Perform(Command command);
     void TeachAndShow(Action action);
-    void ShowPace(Pace before);
+    void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
     void Describe();
     void ShowContextMenu(LPARAM where);
-    void SetLanguage(const Catalogue& language);
     void SwitchByKey(Effect effect);
     void CopyPicture();
     void ShowNextError();
@@ -124,8 +130,9 @@ private:
     void ToggleFullScreen();
     void FitScreen();
     int DpiScale() const;
-    HFONT Font(int pixels);
-    HFONT FittingFont(HDC dc, const std::wstring& caption, int pixels, int room);
+    // A control's caption font at the scale, or at `pixels` when given.
+    HFONT Font(ControlKind kind, int pixels = 0);
+    HFONT FittingFont(HDC dc, ControlKind kind, const std::wstring& caption, int room);
 
     HINSTANCE instance_;
     Options options_;
@@ -143,7 +150,8 @@ private:
     std::vector<Rect> stale_;
     std::deque<std::string> errors_;
     std::string described_;
-    std::vector<std::pair<int, HFONT>> fonts_;
+    SpeedLimit limit_ = SpeedLimit::None;   // shown in the title until the teacher's next action
+    std::vector<std::pair<CaptionFont, HFONT>> fonts_;   // at the scale they were made for
     HBRUSH white_ = nullptr;
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
     int chosenScale_ = 1;

@@ -79,9 +79,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int shown) {
     tarnivel::FormWindow::Options options;
     options.scale = request.scale;
     options.fit = request.fit;
-    // For tests of the error box: the first N timer starts fail.
+#ifdef TARNIVEL_TEST_HOOKS
+    // The test build only (tarnivel-checks.exe), for the error box's tests: the first N
+    // timer starts fail.
     wchar_t failures[16] = L"";
     if (GetEnvironmentVariableW(L"TARNIVEL_FAIL_TIMER_STARTS", failures, 16) > 0) options.failTimerStarts = _wtoi(failures);
+#endif
 
     std::unique_ptr<tarnivel::FormWindow> window;
     try {

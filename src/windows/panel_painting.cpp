@@ -30,27 +30,18 @@ void Fill(HDC dc, int left, int top, int width, int height, COLORREF color) {
     FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
-// Fill and bevel of a panel, in layout pixels drawn at `scale` device pixels each, as
-// the desktop draws them: of each ring the top row (but its last pixel) and the left
-// column (but its last pixel) take the top-left colour, the right column and the bottom
-// row the bottom-right colour. Returns the inside of the bevel, in device pixels.
+// Fill and bevel of a panel, in layout pixels drawn at `scale` device pixels each: the
+// rings as presentation/looks.h lays them out, in the system's light and dark. Returns
+// the inside of the bevel, in device pixels.
 RECT PaintBevelled(HDC dc, int width, int height, COLORREF fill, Bevel bevel, int bevelWidth, int scale) {
     Fill(dc, 0, 0, width * scale, height * scale, fill);
-    int l = 0, t = 0, w = width, h = height;
-    if (bevel != Bevel::None) {
-        const COLORREF light = GetSysColor(COLOR_3DHILIGHT);
-        const COLORREF dark = GetSysColor(COLOR_3DSHADOW);
-        const COLORREF topLeft = bevel == Bevel::Raised ? light : dark;
-        const COLORREF bottomRight = bevel == Bevel::Raised ? dark : light;
-        for (int i = 0; i < bevelWidth && w > 1 && h > 1; ++i) {
-            Fill(dc, l * scale, t * scale, (w - 1) * scale, scale, topLeft);
-            Fill(dc, l * scale, t * scale, scale, (h - 1) * scale, topLeft);
-            Fill(dc, (l + w - 1) * scale, t * scale, scale, h * scale, bottomRight);
-            Fill(dc, l * scale, (t + h - 1) * scale, w * scale, scale, bottomRight);
-            ++l, ++t, w -= 2, h -= 2;
-        }
-    }
-    return RECT{l * scale, t * scale, (l + w) * scale, (t + h) * scale};
+    const COLORREF light = GetSysColor(COLOR_3DHILIGHT);
+    const COLORREF dark = GetSysColor(COLOR_3DSHADOW);
+    const Rect inside = BevelRings(width, height, bevel, bevelWidth, [&](const BevelStroke& s) {
+        Fill(dc, s.rect.left * scale, s.rect.top * scale, s.rect.width * scale, s.rect.height * scale,
+             s.light ? light : dark);
+    });
+    return RECT{inside.left * scale, inside.top * scale, inside.Right() * scale, inside.Bottom() * scale};
 }
 
 }  // namespace
@@ -72,7 +63,7 @@ void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
                                           panel.BevelOuter(), panel.BevelWidth(), scale_);
         const std::wstring caption = Wide(Words(panel.Caption()));
         const HGDIOBJ old =
-            SelectObject(item.hDC, FittingFont(item.hDC, caption, 11 * scale_, CaptionRoom(panel) * scale_));
+            SelectObject(item.hDC, FittingFont(item.hDC, ControlKind::EffectButton, caption, CaptionRoom(panel) * scale_));
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
         // Each character at the place its measured width gives it: left to itself, Wine

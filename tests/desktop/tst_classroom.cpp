@@ -1,7 +1,8 @@
 // The window in a classroom: drawn at a whole-number scale (on request, maximized, full
 // screen), started within a small screen, run from the keyboard, heard by assistive
-// technology, and its command line. Runs on offscreen screens of 640 x 400 and
-// 1920 x 1080; every check holds on both.
+// technology, and its command line. Runs on offscreen screens of 640 x 400, 1366 x 768 (a
+// projector: full screen at a sharp fractional scale) and 1920 x 1080; every check
+// holds on each.
 #include <QAccessible>
 #include <QClipboard>
 #include <QProcess>
@@ -19,25 +20,25 @@
 #include "qt_form/scroll_bar_view.h"
 #include "tarnivel_version.h"
 
+#include "support/running_programs.h"
 #include "window_test.h"
 
 using namespace tarnivel;
+using namespace tarnivel::testing;
 
 namespace {
 
-const QSize kForm(865, 441);
-const QRect kControlPanel(0, 328, 273, 113);   // Panel1: widgets, not scene pixels
 
 // Where `shown` (drawn at `scale`) is not `picture` enlarged `scale` times, block for
 // block, outside the control panel; empty when it is.
 QString SceneDifferences(const QImage& shown, const QImage& picture, int scale, QPoint offset = {}) {
     const QImage a = shown.convertToFormat(QImage::Format_RGB32);
     const QImage b = picture.convertToFormat(QImage::Format_RGB32);
-    if (b.size() != kForm) return QStringLiteral("the picture is not 865 x 441");
-    if (!QRect(QPoint(), a.size()).contains(QRect(offset, kForm * scale))) return QStringLiteral("too small");
+    if (b.size() != kFormSize) return QStringLiteral("the picture is not 865 x 441");
+    if (!QRect(QPoint(), a.size()).contains(QRect(offset, kFormSize * scale))) return QStringLiteral("too small");
     int count = 0;
-    for (int y = 0; y < kForm.height() * scale; ++y) {
-        for (int x = 0; x < kForm.width() * scale; ++x) {
+    for (int y = 0; y < kFormSize.height() * scale; ++y) {
+        for (int x = 0; x < kFormSize.width() * scale; ++x) {
             if (kControlPanel.contains(x / scale, y / scale)) continue;
             if ((a.pixel(offset.x() + x, offset.y() + y) & 0xffffff) != (b.pixel(x / scale, y / scale) & 0xffffff)) {
                 ++count;
@@ -45,6 +46,52 @@ QString SceneDifferences(const QImage& shown, const QImage& picture, int scale, 
         }
     }
     return count == 0 ? QString() : QStringLiteral("%1 pixels differ").arg(count);
+}
+
+int Distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Where a line one pixel wide in `picture` (scale 1), outside the control panel, is no
+// line in `shown` reduced into `area`: the reduced rows (columns) its pixel covers must
+// hold a pixel nearer its colour than the colour on both sides of it. Counts the pixels
+// checked into `checked`.
+QString ThinLineLosses(const QImage& shown, const QImage& picture, QRect area, int& checked) {
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = picture.convertToFormat(QImage::Format_RGB32);
+    const double fx = double(area.width()) / kFormSize.width();
+    const double fy = double(area.height()) / kFormSize.height();
+    int lost = 0;
+    QString first;
+    checked = 0;
+    for (int y = 1; y + 1 < kFormSize.height(); ++y) {
+        for (int x = 1; x + 1 < kFormSize.width(); ++x) {
+            if (kControlPanel.adjusted(-1, -1, 1, 1).contains(x, y)) continue;
+            const QRgb c = b.pixel(x, y);
+            for (const bool across : {false, true}) {   // a horizontal line, then a vertical one
+                const QPoint along = across ? QPoint(0, 1) : QPoint(1, 0);
+                const QPoint side(along.y(), along.x());
+                const QPoint p(x, y);
+                const QRgb beside = b.pixel(p + side);
+                if (b.pixel(p - along) != c || b.pixel(p + along) != c || b.pixel(p - side) != beside ||
+                    beside == c) {
+                    continue;
+                }
+                ++checked;
+                // The reduced pixels across the line, through the middle of its pixel.
+                const double from = across ? x * fx : y * fy;
+                const double to = across ? (x + 1) * fx : (y + 1) * fy;
+                const int middle = across ? area.top() + int((y + 0.5) * fy) : area.left() + int((x + 0.5) * fx);
+                bool seen = false;
+                for (int i = int(from); i < int(std::ceil(to)) && !seen; ++i) {
+                    const QRgb s = across ? a.pixel(area.left() + i, middle) : a.pixel(middle, area.top() + i);
+                    seen = Distance(s, c) < Distance(s, beside);
+                }
+                if (!seen && lost++ == 0) first = QStringLiteral("first at %1, %2").arg(x).arg(y);
+            }
+        }
+    }
+    return lost == 0 ? QString() : QStringLiteral("%1 line pixels lost, %2").arg(lost).arg(first);
 }
 
 double Luminance(QRgb rgb) {
@@ -102,9 +149,9 @@ void TestClassroom::startsWithinTheScreen() {
     Show();
     const QRect room = window_->screen()->availableGeometry();
     QVERIFY2(room.contains(window_->frameGeometry()), qPrintable(QDebug::toString(window_->frameGeometry())));
-    const bool tooSmall = room.width() < kForm.width() || room.height() < kForm.height();
-    QCOMPARE(window_->size() == kForm, !tooSmall);
-    QCOMPARE(window_->horizontalScrollBar()->isVisible(), room.width() < kForm.width());
+    const bool tooSmall = room.width() < kFormSize.width() || room.height() < kFormSize.height();
+    QCOMPARE(window_->size() == kFormSize, !tooSmall);
+    QCOMPARE(window_->horizontalScrollBar()->isVisible(), room.width() < kFormSize.width());
     if (!tooSmall) QCOMPARE(window_->pos(), QPoint(14, 18));   // the stored place when it fits
 
     for (const char* name : {"Panel2", "Panel3", "ScrollBar1"}) {
@@ -139,7 +186,7 @@ void TestClassroom::scaleDrawsEverySceneBlock() {
     window_->SetStartScale(scale);
     QCOMPARE(window_->Scale(), scale);
     const QImage atScale = window_->ClientImage();
-    QCOMPARE(atScale.size(), kForm * scale);
+    QCOMPARE(atScale.size(), kFormSize * scale);
     const QString differences = SceneDifferences(atScale, atOne, scale);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 
@@ -185,7 +232,8 @@ void TestClassroom::fullScreenAndMaximized() {
     Show();
     const QImage atOne = window_->ClientImage();
     const QRect screen = window_->screen()->geometry();
-    const int expected = MainWindow::LargestScale(screen.size());
+    const FitPlan plan = MainWindow::RoomPlan(screen.size());
+    const int expected = plan.scale;
 
     QTest::keyClick(window_.get(), Qt::Key_F11);
     QTRY_VERIFY(window_->isFullScreen());
@@ -193,8 +241,35 @@ void TestClassroom::fullScreenAndMaximized() {
     QCOMPARE(window_->Scale(), expected);
     const QImage shown = window_->grab().toImage();
     QCOMPARE(shown.size(), screen.size());
-    const QSize form = kForm * expected;
-    if (QRect(QPoint(), screen.size()).contains(QRect(QPoint(), form))) {
+    const QSize form = kFormSize * expected;
+    if (plan.Reduced()) {
+        // A projector: drawn at the next whole scale and reduced, it fills nine tenths of
+        // the width or the height at least, centred, and keeps every thin line.
+        const QRect area((screen.width() - plan.size.width) / 2, (screen.height() - plan.size.height) / 2,
+                         plan.size.width, plan.size.height);
+        QVERIFY(area.width() * 10 >= screen.width() * 9 || area.height() * 10 >= screen.height() * 9);
+        int checked = 0;
+        const QString losses = ThinLineLosses(shown, atOne, area, checked);
+        QVERIFY2(losses.isEmpty(), qPrintable(losses));
+        QVERIFY2(checked > 100, qPrintable(QString::number(checked)));
+        QCOMPARE(QColor(shown.pixel(area.center().x(), area.top() - 1)), QColor(Qt::white));
+        // Clicks land where the reduced form shows its controls: a button, then a slider's
+        // right arrow.
+        auto* reduced = Control<QWidget>("ReducedForm");
+        const auto shownAt = [&](QWidget* control, QPoint at) {
+            const QPointF inForm = control->mapTo(&window_->SceneWidget(), at);
+            const QSizeF whole = window_->SceneWidget().size();
+            return reduced->mapFrom(window_.get(),
+                                    area.topLeft() + QPoint(int(inForm.x() * area.width() / whole.width()),
+                                                            int(inForm.y() * area.height() / whole.height())));
+        };
+        auto* panel3 = Control<PanelButton>("Panel3");
+        QTest::mouseClick(reduced, Qt::LeftButton, {}, shownAt(panel3, panel3->rect().center()));
+        QCOMPARE(window_->Form().Panel3.Color(), TColor::clSilver);
+        auto* slider = Control<ScrollBarView>("ScrollBar2");
+        QTest::mouseClick(reduced, Qt::LeftButton, {}, shownAt(slider, QPoint(slider->width() - 8, slider->height() / 2)));
+        QCOMPARE(window_->Form().ScrollBar2.Position(), 1);
+    } else if (QRect(QPoint(), screen.size()).contains(QRect(QPoint(), form))) {
         const QPoint origin((screen.width() - form.width()) / 2, (screen.height() - form.height()) / 2);
         const QString differences = SceneDifferences(shown, atOne, expected, origin);
         QVERIFY2(differences.isEmpty(), qPrintable(differences));
@@ -218,15 +293,18 @@ void TestClassroom::fullScreenAndMaximized() {
 
     window_->showMaximized();
     QTRY_VERIFY(window_->isMaximized());
-    QTRY_COMPARE(window_->Scale(), MainWindow::LargestScale(window_->size()));
+    QTRY_COMPARE(window_->Scale(), MainWindow::RoomPlan(window_->size()).scale);
     QCOMPARE(window_->SceneWidget().pos(), QPoint(0, 0));
     window_->showNormal();
     QTRY_COMPARE(window_->Scale(), 1);
 
     // --scale fit: the largest scale the screen's free area takes.
     window_->SetStartScale(MainWindow::kFitScale);
-    QCOMPARE(window_->Scale(), MainWindow::LargestScale(window_->screen()->availableGeometry().size()));
-    QCOMPARE(window_->Scale(), screen.width() >= 2 * kForm.width() ? 2 : 1);
+    // The offscreen platform has no frame; the window assumes a common one (8, 32, 8, 8).
+    const FitPlan fit = MainWindow::RoomPlan(window_->screen()->availableGeometry().size(), QMargins(8, 32, 8, 8));
+    QCOMPARE(window_->Scale(), fit.scale);
+    // 1366 x 768: reduced from 2; 640 x 400: 1 with scroll bars; 1920 x 1080: 2.
+    QCOMPARE(window_->Scale(), screen.width() >= kFormSize.width() ? 2 : 1);
 }
 
 // Alt+F and Alt+E run the buttons' click, no-op included; after a switch made so, the
@@ -396,7 +474,7 @@ void TestClassroom::commandLine_data() {
     QTest::newRow("--scale fit") << QStringList{"--scale", "fit"} << -1 << 1 << true << "" << "";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << 1 << false << "--scale <N|fit>" << "";
     QTest::newRow("--version") << QStringList{"--version"} << 0 << 1 << false << "tarnivel " TARNIVEL_VERSION << "";
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 1 << false << "Unknown option 'bogus'" << "";
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << 1 << false << "tarnivel: Unknown option '--bogus'." << "";
     QTest::newRow("--scale 0") << QStringList{"--scale", "0"} << 2 << 1 << false << "--scale takes" << "";
     QTest::newRow("--scale 5") << QStringList{"--scale", "5"} << 2 << 1 << false << "--scale takes" << "";
     QTest::newRow("--scale big") << QStringList{"--scale", "big"} << 2 << 1 << false << "--scale takes" << "";
@@ -432,7 +510,7 @@ void TestClassroom::commandLine() {
 
     QProcess program;
     program.setProcessEnvironment(WithoutDisplay());
-    program.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel"), arguments);
+    program.start(Binary("tarnivel"), arguments);
     QVERIFY(program.waitForFinished(15000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), status);
@@ -444,7 +522,7 @@ void TestClassroom::commandLine() {
 void TestClassroom::programWithoutADisplay() {
     QProcess program;
     program.setProcessEnvironment(WithoutDisplay());
-    program.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel"), {});
+    program.start(Binary("tarnivel"), {});
     QVERIFY(program.waitForFinished(15000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);

@@ -15,11 +15,13 @@
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 
+#include "support/running_programs.h"
 #include "window_test.h"
 
 #include "qt_form/paint_recorder.h"
 
 using namespace tarnivel;
+using namespace tarnivel::testing;
 
 namespace {
 
@@ -97,8 +99,8 @@ void TestMainWindow::cleanup() { DropWindow(); }
 void TestMainWindow::windowAtStart() {
     Show();
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tarnivel"));
-    QCOMPARE(window_->size(), QSize(865, 441));
-    QCOMPARE(window_->viewport()->size(), QSize(865, 441));
+    QCOMPARE(window_->size(), kFormSize);
+    QCOMPARE(window_->viewport()->size(), kFormSize);
     QVERIFY(!window_->horizontalScrollBar()->isVisible());
     QVERIFY(!window_->verticalScrollBar()->isVisible());
     // The offscreen platform has no frame: the outer bounds start at the stored place.
@@ -108,7 +110,7 @@ void TestMainWindow::windowAtStart() {
     QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(window_->minimumSize().width() < 865 && window_->maximumSize().width() > 865);
 
-    QCOMPARE(window_->SceneWidget().geometry(), QRect(0, 0, 865, 441));
+    QCOMPARE(window_->SceneWidget().geometry(), QRect(QPoint(), kFormSize));
     // FormCreate has run before the window was shown: the carrier table holds 32
     // different pictures at their homes, and the second sets are hidden in the picture
     // the window shows (showing one of them changes it).
@@ -391,7 +393,7 @@ void TestMainWindow::resizingMovesNothing() {
     QTRY_VERIFY(window_->horizontalScrollBar()->isVisible());
     QVERIFY(window_->verticalScrollBar()->isVisible());
     QCOMPARE(scene->pos(), QPoint(0, 0));
-    QCOMPARE(scene->size(), QSize(865, 441));
+    QCOMPARE(scene->size(), kFormSize);
     QCOMPARE(panel1->pos(), QPoint(0, 328));
 
     window_->resize(1200, 800);
@@ -403,10 +405,11 @@ void TestMainWindow::resizingMovesNothing() {
     const QImage grabbed = window_->grab(QRect(1000, 600, 10, 10)).toImage();
     QCOMPARE(grabbed.pixelColor(5, 5), QColor(Qt::white));
 
+    // Maximized on 1280 x 1024 the form is drawn at 2 and reduced (presentation/fit.h).
     window_->showMaximized();
     QTRY_VERIFY(window_->isMaximized());
     QCOMPARE(scene->pos(), QPoint(0, 0));
-    QCOMPARE(panel1->pos(), QPoint(0, 328));
+    QCOMPARE(panel1->pos(), QPoint(0, 328 * window_->Scale()));
 }
 
 // After an event only the scene rectangles it made stale are repainted, never the whole

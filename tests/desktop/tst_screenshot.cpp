@@ -11,38 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/running_programs.h"
+
+using namespace tarnivel::testing;
+
 namespace {
-
-const QSize kClient(865, 441);
-
-QString Binary(const char* name) { return QStringLiteral(TARNIVEL_BIN_DIR "/") + QLatin1String(name); }
-
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    xdotool.waitForFinished(15000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
-QImage DriverPicture(const QString& script, const QString& path) {
-    QProcess driver;
-    driver.start(Binary("tarnivel-script"), {});
-    driver.write((script + QStringLiteral("png ") + path + QLatin1Char('\n')).toUtf8());
-    driver.closeWriteChannel();
-    driver.waitForFinished(30000);
-    if (driver.exitCode() != 0) qWarning() << driver.readAllStandardError();
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
-// Where the program's client area lies on the screen.
-QPoint ClientOrigin(const QString& window) {
-    QPoint origin;
-    for (const QString& line : Xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
-        if (line.startsWith("X=")) origin.setX(line.mid(2).toInt());
-        if (line.startsWith("Y=")) origin.setY(line.mid(2).toInt());
-    }
-    return origin;
-}
 
 // The program started on the X server with its window found and painted once; ended
 // when the test lets go of it.
@@ -57,7 +30,7 @@ public:
         const QString window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
         if (window.isEmpty()) return false;
         QTest::qWait(1000);  // first paint
-        origin_ = ClientOrigin(window);
+        origin_ = WindowOrigin(window);
         return true;
     }
     ~RunningProgram() {
@@ -68,7 +41,7 @@ public:
     // The client area as the screen shows it, `scale` screen pixels to a form pixel.
     QImage Grab(int scale = 1) const {
         return QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin_.x(), origin_.y(), scale * kClient.width(), scale * kClient.height())
+            ->grabWindow(0, origin_.x(), origin_.y(), scale * kFormSize.width(), scale * kFormSize.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
@@ -182,8 +155,8 @@ void TestScreenshot::scaleTwoDoublesEveryPixel() {
     QVERIFY2(program.Start({QStringLiteral("--scale"), QStringLiteral("2")}), "the window did not show");
     const QImage shown = program.Grab(2);
     const QImage written = DriverPicture(QString(), dir.filePath("start.png"));
-    QCOMPARE(shown.size(), 2 * kClient);
-    QCOMPARE(written.size(), kClient);
+    QCOMPARE(shown.size(), 2 * kFormSize);
+    QCOMPARE(written.size(), kFormSize);
     const QRect controls(0, 328, 273, 113);
     int count = 0;
     for (int y = 0; y < shown.height(); ++y) {

@@ -12,38 +12,28 @@
 #include <QtTest>
 
 #include "desktop/main_window.h"
+#include "presentation/menu.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 
+#include "support/running_programs.h"
 #include "window_test.h"
 
 using namespace tarnivel;
+using namespace tarnivel::testing;
 
 namespace {
-
-QImage DriverPicture(const QString& script) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("frame.png"));
-    QProcess driver;
-    driver.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel-script"), {});
-    driver.write((script + QStringLiteral("png ") + path + QLatin1Char('\n')).toUtf8());
-    driver.closeWriteChannel();
-    driver.waitForFinished(30000);
-    if (driver.exitCode() != 0) qWarning() << driver.readAllStandardError();
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
 
 // Where the window's picture is not the driver's, outside the control panel (there the
 // focused slider shows its focus ring, which the driver's picture has no reason to).
 QString SceneDifferences(const QImage& shown, const QImage& written) {
-    const QRect controlPanel(0, 328, 273, 113);
     const QImage a = shown.convertToFormat(QImage::Format_RGB32);
     const QImage b = written.convertToFormat(QImage::Format_RGB32);
     if (a.size() != b.size()) return QStringLiteral("sizes differ");
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            if (!controlPanel.contains(x, y) && (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff)) ++count;
+            if (!kControlPanel.contains(x, y) && (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff)) ++count;
         }
     }
     return count == 0 ? QString() : QStringLiteral("%1 pixels differ").arg(count);
@@ -80,6 +70,7 @@ private slots:
     void theOtherKeysWorkWhilePaused();
     void aStepIsTheDriversTick();
     void contextMenu();
+    void menuIsTheFloors();
     void descriptionAndAnnouncements();
     void fullScreenMarkBesideTheForm();
 
@@ -114,13 +105,14 @@ void TestTeacherControls::keysByTheCharacterTheyType() {
         {"another Cyrillic letter", {Qt::Key_unknown, QStringLiteral("ж"), Qt::NoModifier, 47}, false, 1, "Tarnivel"},
         {"- main row", {Qt::Key_Minus, "-"}, false, 2, "Tarnivel – zpomaleno 2x"},
         {"- keypad", {Qt::Key_Minus, "-", Qt::KeypadModifier}, false, 4, "Tarnivel – zpomaleno 4x"},
-        {"- at the slowest", {Qt::Key_Minus, "-"}, false, 4, "Tarnivel – zpomaleno 4x"},
+        {"- at the slowest", {Qt::Key_Minus, "-"}, false, 4, "Tarnivel – zpomaleno 4x, nejnižší rychlost"},
         {"+ keypad", {Qt::Key_Plus, "+", Qt::KeypadModifier}, false, 2, "Tarnivel – zpomaleno 2x"},
         {"+ with Shift (US)", {Qt::Key_Plus, "+", Qt::ShiftModifier}, false, 1, "Tarnivel"},
-        {"+ at normal", {Qt::Key_Plus, "+"}, false, 1, "Tarnivel"},
-        {"= is not +", {Qt::Key_Equal, "="}, false, 1, "Tarnivel"},
-        {"Ctrl+P is not P", {Qt::Key_P, QString(), Qt::ControlModifier}, false, 1, "Tarnivel"},
-        {"Alt+P is not P", {Qt::Key_P, "p", Qt::AltModifier}, false, 1, "Tarnivel"},
+        {"+ at normal", {Qt::Key_Plus, "+"}, false, 1, "Tarnivel – nejvyšší rychlost"},
+        // The words stay until the teacher's next action.
+        {"= is not +", {Qt::Key_Equal, "="}, false, 1, "Tarnivel – nejvyšší rychlost"},
+        {"Ctrl+P is not P", {Qt::Key_P, QString(), Qt::ControlModifier}, false, 1, "Tarnivel – nejvyšší rychlost"},
+        {"Alt+P is not P", {Qt::Key_P, "p", Qt::AltModifier}, false, 1, "Tarnivel – nejvyšší rychlost"},
         {"full stop steps", {Qt::Key_Period, "."}, true, 1, "Tarnivel – pozastaveno"},
     };
     for (const Row& row : rows) {
@@ -266,6 +258,56 @@ void TestTeacherControls::contextMenu() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tarnivel – zpomaleno 2x"));
 }
 
+// The menu is the floor's teacher's menu for the desktop, entry for entry, in every
+// language and in both paces: captions, keys, separators, the speeds, the languages.
+void TestTeacherControls::menuIsTheFloors() {
+    Show();
+    for (const Catalogue& language : Catalogues()) {
+        window_->SetLanguage(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const bool paused : {false, true}) {
+            if (window_->CurrentPace().paused != paused) window_->Perform({Action::TogglePause, 0});
+            const Pace pace = window_->CurrentPace();
+            const QList<QAction*> shown = window_->ContextMenu().actions();
+            qsizetype i = 0;
+            const auto next = [&]() -> QAction* {
+                if (i >= shown.size()) qFatal("the menu ends early");
+                return shown[i++];
+            };
+            for (const MenuEntry& entry : TeacherMenu(Platform::Desktop)) {
+                const char* where = ActionName(entry.command.action).data();
+                switch (entry.item) {
+                    case MenuItem::Separator: QVERIFY(next()->isSeparator()); break;
+                    case MenuItem::Command: {
+                        QAction* action = next();
+                        QCOMPARE(action->text().toStdString(), std::string(MenuCaption(entry, pace)));
+                        QVERIFY2(action->shortcut().toString(QKeySequence::PortableText).toStdString() ==
+                                     KeyHint(Platform::Desktop, entry.command),
+                                 where);
+                        break;
+                    }
+                    case MenuItem::Speeds:
+                        for (const int slowdown : PacedTimerService::kSlowdowns) {
+                            QAction* speed = next();
+                            QCOMPARE(speed->text().toStdString(), std::string(SpeedCaption(slowdown)));
+                            QCOMPARE(speed->isChecked(), slowdown == pace.slowdown);
+                        }
+                        break;
+                    case MenuItem::Languages: {
+                        QAction* submenu = next();
+                        QCOMPARE(submenu->text().toStdString(), std::string(MenuCaption(entry, pace)));
+                        QVERIFY(submenu->menu() != nullptr);
+                        QCOMPARE(submenu->menu()->actions().size(), static_cast<qsizetype>(Catalogues().size()));
+                        break;
+                    }
+                }
+            }
+            QCOMPARE(i, shown.size());
+        }
+    }
+    window_->SetLanguage(SourceCatalogue());
+}
+
 void TestTeacherControls::descriptionAndAnnouncements() {
     Show();
     QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(&window_->SceneWidget());
@@ -290,6 +332,8 @@ void TestTeacherControls::descriptionAndAnnouncements() {
          "Fotovoltaický jev, osvětlení 1, animace běží čtyřikrát pomaleji.", "Čtvrtinová rychlost."},
         {[&] { QTest::keyClick(Focused(), Qt::Key_Plus); QTest::keyClick(Focused(), Qt::Key_Plus); },
          "Fotovoltaický jev, osvětlení 1, animace běží.", "Normální rychlost."},
+        {[&] { QTest::keyClick(Focused(), Qt::Key_Plus); }, "Fotovoltaický jev, osvětlení 1, animace běží.",
+         "Už je nejvyšší rychlost."},
     };
     for (const Row& row : rows) {
         row.act();
@@ -326,6 +370,8 @@ void TestTeacherControls::fullScreenMarkBesideTheForm() {
     QVERIFY(!mark->isVisible());
     QTest::keyClick(Focused(), Qt::Key_P);
     QVERIFY(mark->isVisible());
+    QTest::keyClick(Focused(), Qt::Key_Plus);   // at normal speed already
+    QCOMPARE(mark->text(), QStringLiteral("pozastaveno, nejvyšší rychlost"));
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     QTRY_VERIFY(!window_->isFullScreen());
     QVERIFY(!mark->isVisible());

@@ -15,20 +15,13 @@
 
 #include <vector>
 
+#include "support/running_programs.h"
+
+using namespace tarnivel::testing;
+
 namespace {
 
-const QSize kClient(865, 441);
-const QRect kControlPanel(0, 328, 273, 113);   // the focused slider draws its focus ring there
 constexpr int kFrames = 60;
-
-QString Binary(const char* name) { return QStringLiteral(TARNIVEL_BIN_DIR "/") + QLatin1String(name); }
-
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    xdotool.waitForFinished(15000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
 
 // Whether `shown` holds the driver's picture `written` at `at`, outside the control panel.
 bool SameScene(const QImage& shown, const QImage& written, QPoint at = {}) {
@@ -88,14 +81,14 @@ void TestTeacherScreen::initTestCase() {
 
 QImage TestTeacherScreen::Grab() const {
     return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin_.x(), origin_.y(), kClient.width(), kClient.height())
+        ->grabWindow(0, origin_.x(), origin_.y(), kFormSize.width(), kFormSize.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
 
 bool TestTeacherScreen::Locate(QPoint estimate, const QImage& frame) {
     const int reach = 48;
-    const QRect around(estimate - QPoint(reach, reach), kClient + QSize(2 * reach, 2 * reach));
+    const QRect around(estimate - QPoint(reach, reach), kFormSize + QSize(2 * reach, 2 * reach));
     const QImage shown =
         QGuiApplication::primaryScreen()
             ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
@@ -127,11 +120,7 @@ void TestTeacherScreen::pauseStepAndSlowMotion() {
     window_ = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Tarnivel$"}).section('\n', 0, 0);
     QVERIFY2(!window_.isEmpty(), "the window did not show");
     Xdotool({"windowactivate", "--sync", window_});
-    QPoint estimate;
-    for (const QString& line : Xdotool({"getwindowgeometry", "--shell", window_}).split('\n')) {
-        if (line.startsWith("X=")) estimate.setX(line.mid(2).toInt());
-        if (line.startsWith("Y=")) estimate.setY(line.mid(2).toInt());
-    }
+    const QPoint estimate = WindowOrigin(window_);
 
     // Paused at rest, then illumination 1: the handler runs, the timer waits.
     Key("p");

@@ -1,8 +1,10 @@
 // The window under a real window manager (openbox on Xvfb): on a 1366 x 768 screen at
 // Qt's scale factor 2 the form (865 x 441 at 2 device pixels each) does not fit, and the
-// window must still fit the screen with its scroll bars in sight (its title bar too,
-// but for the known fault written below). The frame is known only after the window
-// manager has framed the window, so this is what the window's fit corrects once it is.
+// window must still fit the screen, its title bar and its scroll bars in sight. The frame
+// is known only after the window manager has framed the window, so this is what the
+// window's fit corrects once it is. Where the frame is comes from the client's place and
+// the frame's margins: Qt's frameGeometry() passes through stale values while openbox
+// frames the window (the client's own rectangle, once 14 x 27).
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -29,20 +31,22 @@ void TestWindowFrame::wholeFrameOnASmallScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     // openbox frames the window: a title bar above it at least.
     QTRY_VERIFY_WITH_TIMEOUT(window_->windowHandle()->frameMargins().top() > 0, 10000);
-    // The client area (the form and its scroll bars) wholly on the screen, giving away no
-    // more room than the frame takes. Waited for: while openbox frames the window, Qt
-    // reports passing geometries (14 x 27 once) that the window's fit then corrects.
-    // Known fault, not asserted here: in about one run in five the frame's top (10
-    // pixels of the title bar) stays above the screen, the client at the screen's top.
+    // The whole frame (title bar, borders) and the client area in it on the screen,
+    // giving away no more room than the frame takes. Waited for, as openbox passes the
+    // window through other places while it frames it; then it must stay there.
     const QRect room = screen->availableGeometry();
+    const auto framed = [&] { return window_->geometry().marginsAdded(window_->windowHandle()->frameMargins()); };
     const auto fills = [&] {
-        const QRect client = window_->geometry();
-        const QMargins frame = window_->windowHandle()->frameMargins();
-        return room.contains(client) && client.width() + frame.left() + frame.right() >= room.width() &&
-               client.height() + frame.top() + frame.bottom() >= room.height();
+        const QRect outer = framed();
+        return room.contains(outer) && outer.size() == room.size();
     };
-    QTRY_VERIFY2(fills(), qPrintable(QDebug::toString(window_->geometry()) + " framed " +
-                                     QDebug::toString(window_->frameGeometry()) + " on " + QDebug::toString(room)));
+    const auto where = [&] {
+        return QDebug::toString(window_->geometry()) + " framed " + QDebug::toString(framed()) + " on " +
+               QDebug::toString(room);
+    };
+    QTRY_VERIFY2(fills(), qPrintable(where()));
+    QTest::qWait(300);
+    QVERIFY2(fills(), qPrintable(where()));
     // Both scroll bars are there, and on the screen.
     for (QScrollBar* bar : {window_->horizontalScrollBar(), window_->verticalScrollBar()}) {
         QVERIFY(bar->isVisible());

@@ -11,6 +11,7 @@
 #include "driver/picture_writer.h"
 #include "script/script_runner.h"
 #include "scene/compositor.h"
+#include "support/running_programs.h"
 
 using namespace tarnivel;
 
@@ -49,7 +50,7 @@ void TestPngWriter::writesTheClientAreaWithTheComposedScene() {
 
     QImage picture(path);
     QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size(), QSize(865, 441));
+    QCOMPARE(picture.size(), testing::kFormSize);
 
     // Everything but the control panel's widgets is the composed scene, pixel for pixel.
     Compositor compositor(runner.Form().scene);

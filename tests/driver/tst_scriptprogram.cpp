@@ -12,6 +12,7 @@ private slots:
     void options_data();
     void options();
     void aLineOfGarbageIsShownEscapedAndCut();
+    void aByteOrderMarkIsNoCommand();
     void picturesNeedNoDisplay();
 };
 
@@ -82,6 +83,24 @@ void TestScriptProgram::aLineOfGarbageIsShownEscapedAndCut() {
     QVERIFY(run.err.endsWith("...\"\n"));
     QVERIFY2(run.err.size() < 200, run.err.constData());
     for (char c : run.err.chopped(1)) QVERIFY2(c >= 0x20 && c < 0x7f, run.err.constData());
+}
+
+// A script saved by older Notepad starts with a UTF-8 byte-order mark: from a file and
+// from standard input it runs as without it.
+void TestScriptProgram::aByteOrderMarkIsNoCommand() {
+    const QByteArray script = "slide ScrollBar1 1\ntick 3\nstate\n";
+    const Result plain = Run({}, script);
+    QCOMPARE(plain.status, 0);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("notepad.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xef\xbb\xbf" + script);
+    file.close();
+    for (const Result& run : {Run({file.fileName()}), Run({"-"}, "\xef\xbb\xbf" + script)}) {
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, plain.out);
+    }
 }
 
 // No display and no platform chosen: the pictures are drawn offscreen all the same.

@@ -70,8 +70,9 @@ TEST(Catalogues, EveryLanguageTranslatesEveryTextAndNothingElse) {
 TEST(Catalogues, LookupFallsBackToTheCzechText) {
     const Catalogue& en = *FindCatalogue("en");
     EXPECT_EQ(en.Text("fotovoltaický jev"), "photovoltaic effect");
-    EXPECT_EQ(en.Text(Tr("page", "Jazyk")), "Language");
-    EXPECT_EQ(en.Text("Celá obrazovka (F)"), "Celá obrazovka (F)") << "the context is part of the key";
+    EXPECT_EQ(en.Text(Tr("page", "Tarnivel se nepodařilo spustit: {1}")), "Tarnivel could not start: {1}");
+    EXPECT_EQ(en.Text("Tarnivel se nepodařilo spustit: {1}"), "Tarnivel se nepodařilo spustit: {1}")
+        << "the context is part of the key";
     EXPECT_EQ(en.Text("nic takového"), "nic takového");
     EXPECT_EQ(SourceCatalogue().Text("napětí:  0V"), "napětí:  0V");
     EXPECT_EQ(en.Name(), "English");

@@ -78,7 +78,6 @@ compile(latin2 "cs\nxx\n" "msgid \"\"\nmsgstr \"Content-Type: text/plain; charse
 compile(plural "cs\nxx\n" "${header}msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\n" "xx.po:6: plural forms")
 compile(escape "cs\nxx\n" "${header}msgid \"a\"\nmsgstr \"b\\x41\"\n" "xx.po:6: not a quoted string")
 compile(unclosed "cs\nxx\n" "${header}msgid \"a\"\nmsgstr \"b\n" "xx.po:6: not a quoted string")
-compile(twice "cs\nxx\n" "${header}msgid \"a\"\nmsgstr \"b\"\nmsgid \"a\"\nmsgstr \"c\"\n" "\"a\" is there twice")
 compile(no_msgstr "cs\nxx\n" "${header}msgid \"a\"\nmsgid \"b\"\nmsgstr \"c\"\n" "xx.po:6: an entry ends without its msgstr")
 compile(stray "cs\nxx\n" "${header}msgstr \"b\"\n" "xx.po:5: msgstr is out of place")
 compile(garbage "cs\nxx\n" "${header}msgid \"a\"\nmsgstr \"b\"\nhello\n" "xx.po:7: not a line of a .po file")

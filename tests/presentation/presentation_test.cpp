@@ -2,6 +2,7 @@
 // here for all of them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -88,8 +89,8 @@ TEST(Words, FollowTheModelStateByState) {
          "Fotovoltaický jev, osvětlení 2, animace běží."},
         {"electroluminescence", [&] { f.Panel3.Click(); }, "0 V", "napětí: 0V",
          "Elektroluminiscenční jev, napětí 0 V, animace stojí."},
-        {"1,9 V in one jump: the diagram changes, nothing runs", [&] { f.ScrollBar2.SetPosition(2); }, "1,9 V",
-         "napětí: 1,9V", "Elektroluminiscenční jev, napětí 1,9 V, animace stojí."},
+        {"1,9 V in one move, through 1,7 V", [&] { f.MoveLevel(f.ScrollBar2, 2); }, "1,9 V",
+         "napětí: 1,9V", "Elektroluminiscenční jev, napětí 1,9 V, animace běží."},
         {"1,7 V", [&] { f.ScrollBar2.SetPosition(1); }, "1,7 V", "napětí: 1,7V",
          "Elektroluminiscenční jev, napětí 1,7 V, animace běží."},
         {"0 V again", [&] { f.ScrollBar2.SetPosition(0); }, "0 V", "napětí:  0V",
@@ -155,6 +156,49 @@ TEST(Fit, LargestWholeScaleWithWhatLiesAround) {
         EXPECT_EQ(FitScale(c.room, c.around), c.scale)
             << c.room.width << " x " << c.room.height << " around " << c.around.width << " x " << c.around.height;
     }
+}
+
+// The whole scale where it leaves no more than a fifth of the width or of the height
+// empty; else drawn at the next whole scale and reduced to the form's shape, as large as
+// fits: never larger than the room, never smaller than the whole scale.
+TEST(Fit, SharpFractionalScaleWhereTheWholeOneLeavesMuchEmpty) {
+    struct Case {
+        PixelSize room;
+        PixelSize around;
+        FitPlan plan;
+    };
+    const Case cases[] = {
+        {{1366, 768}, {}, {2, {1366, 696}}},       // a projector: 158 % instead of 100 %
+        {{1920, 1080}, {}, {2, {1730, 882}}},      // whole 2 fills 90 % of the width
+        {{3840, 2160}, {}, {4, {3460, 1764}}},
+        {{865, 441}, {}, {1, {865, 441}}},
+        {{1081, 551}, {}, {1, {865, 441}}},        // a fifth empty exactly: whole
+        {{1082, 552}, {}, {2, {1082, 551}}},       // a little more: reduced
+        {{1800, 500}, {}, {1, {865, 441}}},        // the height is filled well
+        {{1000, 1200}, {}, {1, {865, 441}}},       // the width is filled well
+        {{1280, 1024}, {}, {2, {1280, 652}}},
+        {{1024, 768}, {}, {1, {865, 441}}},         // 16 % of the width empty: whole
+        {{2560, 1440}, {}, {3, {2560, 1305}}},
+        {{1400, 600}, {}, {2, {1176, 600}}},       // the height limits
+        {{1366, 768}, {16, 40}, {2, {1350, 688}}}, // maximized with a frame counted
+        {{864, 441}, {}, {0, {}}},                 // not even 1: the front end's rule
+        {{0, 0}, {}, {0, {}}},
+        {{46000, 46000}, {}, {53, {45845, 23373}}},
+    };
+    for (const Case& c : cases) {
+        const FitPlan plan = PlanFit(c.room, c.around);
+        EXPECT_EQ(plan, c.plan) << c.room.width << " x " << c.room.height << ": " << plan.scale << ", "
+                                << plan.size.width << " x " << plan.size.height;
+        EXPECT_EQ(plan.Reduced(), plan.scale > 0 && plan.size.width < FormSize().width * plan.scale);
+        if (plan.scale > 1) {
+            // Fills at least what the whole scale below would, and keeps the form's shape.
+            EXPECT_GE(plan.size.width, FormSize().width * (plan.scale - 1));
+            EXPECT_LE(std::abs(plan.size.width * FormSize().height - plan.size.height * FormSize().width),
+                      FormSize().width);
+        }
+    }
+    // At 1366 x 768 the form fills the width.
+    EXPECT_GE(PlanFit({1366, 768}).size.width * 10, 1366 * 9);
 }
 
 // A caption starts at its label's Left while it fits its panel (Panel1: 273 wide, bevel

@@ -97,6 +97,37 @@ TEST(TeacherControls, TitleMarkAndAnnouncementSayTheState) {
     EXPECT_EQ(SpeedCaption(2), "Rychlost 1/2x");
 }
 
+// "+" at full speed and "-" at the slowest change nothing, and say so: in the title and
+// the mark until the next action, and to a screen reader.
+TEST(TeacherControls, ASpeedKeyAtItsEndSaysSo) {
+    QuietTimers timers;
+    struct Step {
+        Action action;
+        const char* title;
+        const char* announced;
+    };
+    const Step steps[] = {
+        {Action::Faster, "Tarnivel – nejvyšší rychlost", "Už je nejvyšší rychlost."},
+        {Action::Faster, "Tarnivel – nejvyšší rychlost", "Už je nejvyšší rychlost."},
+        {Action::Slower, "Tarnivel – zpomaleno 2x", "Poloviční rychlost."},
+        {Action::Slower, "Tarnivel – zpomaleno 4x", "Čtvrtinová rychlost."},
+        {Action::Slower, "Tarnivel – zpomaleno 4x, nejnižší rychlost", "Už je nejnižší rychlost."},
+        {Action::TogglePause, "Tarnivel – pozastaveno, zpomaleno 4x", "Animace pozastavena."},
+        {Action::Slower, "Tarnivel – pozastaveno, zpomaleno 4x, nejnižší rychlost", "Už je nejnižší rychlost."},
+        {Action::Faster, "Tarnivel – pozastaveno, zpomaleno 2x", "Poloviční rychlost."},
+        {Action::Faster, "Tarnivel – pozastaveno", "Normální rychlost."},
+        {Action::StepOnce, "Tarnivel – pozastaveno", ""},  // no timer runs: no step
+    };
+    for (const Step& step : steps) {
+        const Pace before = PaceOf(timers);
+        Timer* stepped = Teach(step.action, timers);
+        const Pace after = PaceAfter(step.action, before, timers);
+        EXPECT_EQ(PaceTitle("Tarnivel", after), step.title);
+        EXPECT_EQ(PaceAnnouncement(before, after, stepped != nullptr), step.announced);
+    }
+    EXPECT_EQ(PaceWords({false, 1, SpeedLimit::Fastest}), "nejvyšší rychlost");
+}
+
 TEST(TeacherControls, TheDescriptionSaysHowARunningAnimationGoes) {
     testing::Program p;
     EXPECT_EQ(SceneDescription(p.form, {true, 4}), "Fotovoltaický jev, osvětlení 0, animace stojí.");
@@ -112,7 +143,7 @@ TEST(TeacherControls, TheDescriptionSaysHowARunningAnimationGoes) {
 
 // Every word of the table is there: a missing row would show an empty caption.
 TEST(TeacherControls, EveryTextHasWords) {
-    for (int t = 0; t <= static_cast<int>(TeacherText::AnnounceSpeed4); ++t) {
+    for (int t = 0; t <= static_cast<int>(TeacherText::AnnounceSlowest); ++t) {
         EXPECT_FALSE(Text(static_cast<TeacherText>(t)).empty()) << t;
     }
 }

@@ -11,6 +11,7 @@
 #include "qt_form/scene_view.h"
 
 #include "paint_recorder.h"
+#include "support/running_programs.h"
 
 using namespace tarnivel;
 
@@ -119,7 +120,7 @@ void TestSceneView::controlsKeepTheirLayout() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.devicePixelRatioF(), qreal(ExpectedScale()));
-    QCOMPARE(window.viewport()->size(), QSize(865, 441));
+    QCOMPARE(window.viewport()->size(), testing::kFormSize);
 
     auto* label = window.findChild<QLabel*>("Label1");
     QVERIFY(label);

@@ -1,6 +1,7 @@
 // ScrollBarView in the window: every position the user reaches with keys, arrows, the
-// trough or the thumb runs the model's change handler once; positions set by the model
-// come back into the widget without a second handler call.
+// trough or the thumb runs the model's change handler once (a move from 0 to 2 reaches 1
+// on its way); positions set by the model come back into the widget without a second
+// handler call.
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -9,6 +10,7 @@
 #include "desktop/main_window.h"
 #include "desktop/program.h"
 #include "qt_form/scroll_bar_view.h"
+#include "script/script_runner.h"
 
 using namespace tarnivel;
 
@@ -25,8 +27,10 @@ private slots:
     void keys();
     void arrowsAndTrough_data();
     void arrowsAndTrough();
-    void dragSkipsTheMiddle_data();
-    void dragSkipsTheMiddle();
+    void dragToTheFarEnd_data();
+    void dragToTheFarEnd();
+    void aJumpIsTheDriversSingleSteps_data();
+    void aJumpIsTheDriversSingleSteps();
     void modelPositionComesBackWithoutAChange();
     void accessibleNameAndValue();
     void valueChangeIsAnnounced();
@@ -93,7 +97,8 @@ void TestScrollBarView::keys_data() {
     QTest::newRow("Up 1 -> 0") << 1 << int(Qt::Key_Up) << V{0};
     QTest::newRow("Page Down 0 -> 1") << 0 << int(Qt::Key_PageDown) << V{1};
     QTest::newRow("Page Up 2 -> 1") << 2 << int(Qt::Key_PageUp) << V{1};
-    QTest::newRow("End 0 -> 2 in one change") << 0 << int(Qt::Key_End) << V{2};
+    QTest::newRow("End 0 -> 2 through 1") << 0 << int(Qt::Key_End) << V{1, 2};
+    QTest::newRow("End 1 -> 2") << 1 << int(Qt::Key_End) << V{2};
     QTest::newRow("Home 2 -> 0 in one change") << 2 << int(Qt::Key_Home) << V{0};
     QTest::newRow("End at 2 does nothing") << 2 << int(Qt::Key_End) << V{};
 }
@@ -142,17 +147,20 @@ void TestScrollBarView::arrowsAndTrough() {
     QCOMPARE(bar_->value(), window_->Form().ScrollBar1.Position());
 }
 
-void TestScrollBarView::dragSkipsTheMiddle_data() {
+void TestScrollBarView::dragToTheFarEnd_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    QTest::newRow("0 -> 2") << 0 << 2;
-    QTest::newRow("2 -> 0") << 2 << 0;
+    QTest::addColumn<QList<int>>("reached");
+    QTest::newRow("0 -> 2 through 1") << 0 << 2 << QList<int>{1, 2};
+    QTest::newRow("2 -> 0 in one change") << 2 << 0 << QList<int>{0};
 }
 
-// The thumb dragged from one end to the other in one mouse move reaches only the far end.
-void TestScrollBarView::dragSkipsTheMiddle() {
+// The thumb dragged from one end to the other in one mouse move: Qt reports only the far
+// end, and the model's move passes 1 on the way up.
+void TestScrollBarView::dragToTheFarEnd() {
     QFETCH(int, start);
     QFETCH(int, end);
+    QFETCH(QList<int>, reached);
     StartAt(start);
     const QPoint grip = Part(QStyle::SC_ScrollBarSlider).center();
     const QPoint target(end > start ? bar_->width() + 40 : -40, grip.y());
@@ -164,10 +172,56 @@ void TestScrollBarView::dragSkipsTheMiddle() {
     send(QEvent::MouseButtonPress, grip, Qt::LeftButton);
     QVERIFY(bar_->isSliderDown());
     send(QEvent::MouseMove, target, Qt::LeftButton);
-    QCOMPARE(reached_, QList<int>{end});
+    QCOMPARE(reached_, reached);
     send(QEvent::MouseButtonRelease, target, Qt::NoButton);
-    QCOMPARE(reached_, QList<int>{end});
+    QCOMPARE(reached_, reached);
     QCOMPARE(bar_->value(), end);
+}
+
+void TestScrollBarView::aJumpIsTheDriversSingleSteps_data() {
+    QTest::addColumn<bool>("voltage");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("steps");  // the driver's single steps, from the start
+    using V = QList<int>;
+    for (const bool voltage : {false, true}) {
+        const char* name = voltage ? "voltage" : "illumination";
+        QTest::addRow("%s 0 -> 2, End", name) << voltage << 0 << int(Qt::Key_End) << V{1, 2};
+        QTest::addRow("%s 2 -> 0, Home", name) << voltage << 2 << int(Qt::Key_Home) << V{1, 2, 1, 0};
+        QTest::addRow("%s 1 -> 2, End", name) << voltage << 1 << int(Qt::Key_End) << V{1, 2};
+        QTest::addRow("%s 2 -> 1, Left", name) << voltage << 2 << int(Qt::Key_Left) << V{1, 2, 1};
+    }
+}
+
+// A key that skips a level leaves the window's model in the driver's state after single
+// steps, running timers included (paused, so that no tick comes between).
+void TestScrollBarView::aJumpIsTheDriversSingleSteps() {
+    QFETCH(bool, voltage);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(QList<int>, steps);
+    window_->Perform({Action::TogglePause, 0});
+    QString script;
+    if (voltage) {
+        window_->Perform({Action::ChooseEffect, static_cast<int>(Effect::Electroluminescence)});
+        script = QStringLiteral("click Panel3\n");
+    }
+    auto* bar = window_->findChild<ScrollBarView*>(voltage ? "ScrollBar2" : "ScrollBar1");
+    for (int i = 0; i < from; ++i) QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyClick(bar, Qt::Key(key));
+    for (int step : steps) script += QStringLiteral("slide %1 %2\n").arg(bar->objectName()).arg(step);
+
+    std::string shown;
+    PrintState(window_->Form(), shown);
+    StringOutput driven, errors;
+    ScriptRunner driver(driven, errors);
+    QCOMPARE(driver.Run((script + QStringLiteral("state\n")).toStdString()), ScriptRunner::kOk);
+    // A stopped timer's interval shows nowhere (its next start sets it): Home from 1.9 V
+    // leaves Timer1 at 50 ms, single steps at 100.
+    const QRegularExpression stoppedInterval(QStringLiteral("(Timer. off) \\d+"));
+    QCOMPARE(QString::fromStdString(shown).replace(stoppedInterval, QStringLiteral("\\1")),
+             QString::fromStdString(driven.Text()).replace(stoppedInterval, QStringLiteral("\\1")));
+    QCOMPARE(bar->value(), steps.back());
 }
 
 // A handler that sets the slider from code (the effect buttons set both sliders to 0)

@@ -88,6 +88,10 @@ std::string BrokenInvariant(const TForm1& f) {
     if (other.Visible() || other.Position() != 0) return other.Name() + " is not hidden at 0";
     if (!own.Visible()) return own.Name() + " is hidden";
     if (f.Timer1.Enabled() && f.ScrollBar2.Position() == 0) return "Timer1 runs at 0 V";
+    // The user's moves reach a level above 0 only through 1, which starts the animation.
+    if (own.Position() > 0 && !(photovoltaic ? f.Timer2 : f.Timer1).Enabled()) {
+        return own.Name() + " at " + std::to_string(own.Position()) + " and the animation stopped";
+    }
     if (f.Phase < 0 || f.Phase > 7) return "Phase " + std::to_string(f.Phase);
     return BrokenPlace(f);
 }
@@ -104,7 +108,7 @@ std::string RandomSession::Step() {
         case 3: {
             ScrollBar& slider = form_.ScrollBar1.Visible() ? form_.ScrollBar1 : form_.ScrollBar2;
             const int position = pick(3);
-            slider.SetPosition(position);
+            form_.MoveLevel(slider, position);
             return "slide " + slider.Name() + ' ' + std::to_string(position);
         }
         case 4: {

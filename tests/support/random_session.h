@@ -13,9 +13,10 @@
 namespace tarnivel {
 
 // An empty string when every promise holds, else the first that does not: exactly one
-// band diagram shown; at most one timer running, and only the one of the effect on show;
-// the other effect's slider hidden and at 0; hole Lefts odd; Phase 0 to 7; every
-// element within the places its role allows.
+// band diagram shown; at most one timer running, and only the one of the effect on show,
+// and running whenever its slider is above 0 (every timer start having succeeded); the
+// other effect's slider hidden and at 0; hole Lefts odd; Phase 0 to 7; every element
+// within the places its role allows.
 std::string BrokenInvariant(const TForm1& form);
 
 class RandomSession {

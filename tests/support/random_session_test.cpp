@@ -31,6 +31,9 @@ TEST(RandomSession, TheCheckCatchesABrokenState) {
     f.Image57.SetLeft(36);
     EXPECT_EQ(BrokenInvariant(f), "dash Image57 at 36, 40");
     f.Image57.SetLeft(35);
+    f.ScrollBar1.SetPosition(2);  // 0 -> 2 from code skips the level that starts the animation
+    EXPECT_EQ(BrokenInvariant(f), "ScrollBar1 at 2 and the animation stopped");
+    f.ScrollBar1.SetPosition(0);
     f.ScrollBar2.SetVisible(true);
     EXPECT_EQ(BrokenInvariant(f), "ScrollBar2 is not hidden at 0");
 }

@@ -1,7 +1,8 @@
 // The page in each browser (Debian's Chromium and Firefox ESR), opened from disk with the
 // network off and once from a web server: it shows the same pixels as the driver's `png`,
 // answers scripts as tarnivel-script does, works by keyboard alone, keeps the captions'
-// spaces and shows toolkit errors in a dialog.
+// spaces and shows toolkit errors in a dialog. The cases named "[wall clock]" wait on the
+// real clock; `node --test --test-name-pattern="wall clock" tests/web/` picks them.
 import assert from "node:assert/strict";
 import { createServer } from "node:http";
 import { readFileSync } from "node:fs";
@@ -63,7 +64,7 @@ for (const engine of engines) {
     before(async () => { browser = await engine.launch(); });
     after(async () => { await browser?.close(); });
 
-    test("opens from disk with no network, shows the start state and asks for nothing but its own file", async () => {
+    test("opens from disk with no network, shows the start state and asks for nothing but its own file [wall clock]", async () => {
       const tab = await browser.open({ clock: false });
       assert.equal(await tab.evaluate(() => document.title), "Tarnivel");
       assert.equal(await tab.attribute("html", "lang"), "cs");
@@ -248,8 +249,9 @@ for (const engine of engines) {
       await tab.close();
     });
 
+    // Failing timer starts are a hook of the checks build only.
     test("a toolkit error shows a modal dialog with the message and OK, and the page goes on", async () => {
-      const tab = await browser.open();
+      const tab = await browser.open({ name: "tarnivel-checks.html" });
       await tab.evaluate(() => window.tarnivel.failNextTimerStarts(1));
       await tab.press("ArrowRight");
       assert.equal(await tab.shown("dialog#error"), true);
@@ -297,8 +299,9 @@ describe("accessible names (Chromium)", () => {
     assert.equal(await light.getAttribute("aria-valuetext"), "0");
     await light.focus();
     await tab.press("End");
-    // A jump from 0 to 2 shows the strong-light diagram, but nothing moves.
-    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace stojí.");
+    // A jump from 0 to 2 passes 1: the scene of two single steps, running.
+    assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace běží.");
+    assert.equal(await tab.state(), runDriver("slide ScrollBar1 1\nslide ScrollBar1 2\nstate\n").out);
     await tab.press("ArrowLeft");
     await tab.press("ArrowRight");
     assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 2, animace běží.");
@@ -322,7 +325,7 @@ describe("start (Chromium)", () => {
   // The first frame shows the whole form at the place it keeps: the canvas, the controls
   // over it and the toolbar (on a landscape phone the toolbar decides where the form
   // goes). By `ready` the keyboard is on the slider, as in the window.
-  test("shows the whole form in the first frame, placed once", async () => {
+  test("shows the whole form in the first frame, placed once [wall clock]", async () => {
     const tab = await browser.bare({ viewport: { width: 640, height: 360 }, scale: 3, touch: true });
     await tab.context.addInitScript(() => {
       const request = window.requestAnimationFrame.bind(window);

@@ -142,7 +142,7 @@ for (const engine of engines) {
     });
 
     test("a toolkit error speaks the language on show", async () => {
-      const tab = await browser.open({ query: "?lang=de" });
+      const tab = await browser.open({ name: "tarnivel-checks.html", query: "?lang=de" });
       await tab.evaluate(() => window.tarnivel.failNextTimerStarts(1));
       await tab.focus("#ScrollBar1");
       await tab.press("ArrowRight");

@@ -87,6 +87,8 @@ describe("the teacher's controls", () => {
         going: "animace běží dvakrát pomaleji" },
       { act: () => page.keyboard.press("+"), pressed: "false", speed: "1", title: "Tarnivel", mark: "",
         told: "Normální rychlost.", going: "animace běží" },
+      { act: () => page.keyboard.press("+"), pressed: "false", speed: "1", title: "Tarnivel – nejvyšší rychlost",
+        mark: "nejvyšší rychlost", told: "Už je nejvyšší rychlost.", going: "animace běží" },
       { act: () => page.keyboard.press("NumpadSubtract"), pressed: "false", speed: "2", title: "Tarnivel – zpomaleno 2x",
         mark: "zpomaleno 2x", told: "Poloviční rychlost.", going: "animace běží dvakrát pomaleji" },
     ];
@@ -130,6 +132,40 @@ describe("the teacher's controls", () => {
     await tab.runFor(100);
     await expectDriver(page, `${script}\nwait 100`, "running on: the first tick one interval after the resume");
     assert.deepEqual(seen.errors, []);
+    await tab.close();
+  });
+
+  // The toolbar is the core's teacher's menu for the page, part for part, in every
+  // language: the captions with their keys, the keys for assistive technology, the
+  // choices; held, P pauses once.
+  test("the toolbar is the core's menu, and a held P pauses once", async () => {
+    const tab = await browser.open();
+    const { page } = tab;
+    const shown = () => page.evaluate(() => [...document.querySelectorAll("#toolbar > :not(#pace-mark)")].map((node) => ({
+      tag: node.localName, text: node.localName === "select" ? node.getAttribute("aria-label") : node.textContent,
+      keys: node.getAttribute("aria-keyshortcuts") }))
+      .filter((part) => part.tag !== "label"));
+    const menu = (code) => page.evaluate((c) => tarnivelStartForm.languages[c].pace.menu
+      .map((entry) => ({ tag: entry.item === "command" ? "button" : "select",
+                         text: entry.item === "languages" ? null : entry.caption, keys: entry.keys || null })), code);
+    assert.deepEqual(await shown(), [
+      { tag: "button", text: "Pozastavit (P)", keys: "P" }, { tag: "button", text: "Krok (.)", keys: "." },
+      { tag: "select", text: "Rychlost", keys: "- +" }, { tag: "select", text: null, keys: null },
+      { tag: "button", text: "Celá obrazovka (F)", keys: "F" }]);
+    for (const code of ["cs", "de", "en", "sk"]) {
+      await page.selectOption("#language", code);
+      assert.deepEqual(await shown(), await menu(code), code);
+      const label = await page.evaluate((c) => tarnivelStartForm.languages[c].pace.menu.find((e) => e.item === "languages").caption, code);
+      assert.equal(await tab.text("#language-label"), label, code);
+    }
+    await page.selectOption("#language", "cs");
+
+    await page.focus("#ScrollBar1");
+    await page.keyboard.down("p");
+    for (let i = 0; i < 3; ++i) await page.keyboard.down("p");   // the key's repeats
+    await page.keyboard.up("p");
+    assert.equal(await page.locator("#pause").getAttribute("aria-pressed"), "true");
+    assert.deepEqual(tab.seen.errors, []);
     await tab.close();
   });
 });

@@ -9,7 +9,9 @@
 
 #include <string>
 
+#include "presentation/catalogue.h"
 #include "presentation/description.h"
+#include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 #include "windows/accessible.h"
 #include "windows/form_window.h"
@@ -72,9 +74,11 @@ protected:
         SendMessageW(GetParent(control), WM_HSCROLL, MAKEWPARAM(request, 0), reinterpret_cast<LPARAM>(control));
     }
 
-    // A typed character as the message loop hands it to the window.
-    bool Type(wchar_t character) {
-        MSG message{window.Frame(), WM_CHAR, static_cast<WPARAM>(character), 0, 0, {0, 0}};
+    // A typed character as the message loop hands it to the window; a held key's
+    // repeats have bit 30 of lParam set (the key was down before).
+    bool Type(wchar_t character, bool repeated = false) {
+        const LPARAM keyData = 1 | (repeated ? LPARAM{1} << 30 : 0);
+        MSG message{window.Frame(), WM_CHAR, static_cast<WPARAM>(character), keyData, 0, {0, 0}};
         return window.PreTranslate(message);
     }
     std::string Title() {
@@ -94,8 +98,9 @@ TEST_F(FormWindowTest, TheSceneIsANamedAnimationDescribedAsItChanges) {
     Scroll("ScrollBar1", SB_LINERIGHT);
     EXPECT_EQ(Ask(window.SceneWindow()).description, "Fotovoltaický jev, osvětlení 1, animace běží.");
     Click("Panel3");
-    Scroll("ScrollBar2", SB_RIGHT);  // a jump from 0 to 1,9 V sets the pace but starts nothing
-    EXPECT_EQ(Ask(window.SceneWindow()).description, "Elektroluminiscenční jev, napětí 1,9 V, animace stojí.");
+    Scroll("ScrollBar2", SB_RIGHT);  // a jump from 0 to 1,9 V passes 1,7 V: the animation runs
+    EXPECT_EQ(Ask(window.SceneWindow()).description, "Elektroluminiscenční jev, napětí 1,9 V, animace běží.");
+    EXPECT_TRUE(window.Form().Timer1.Enabled());
     Scroll("ScrollBar2", SB_LINELEFT);
     EXPECT_EQ(Ask(window.SceneWindow()).description, "Elektroluminiscenční jev, napětí 1,7 V, animace běží.");
 }
@@ -147,8 +152,8 @@ TEST_F(FormWindowTest, ScrollBarRequestsMoveTheSliderAndItsWords) {
     EXPECT_EQ(Narrow(label), "napětí: 1,7V");
 }
 
-// P holds the animation, '.' gives one tick, '-' slows it: the title and the scene's
-// description say so; the model's timer is untouched.
+// P holds the animation, '.' gives one tick, '-' slows it, '+' at full speed has nowhere
+// to go: the title and the scene's description say so; the model's timer is untouched.
 TEST_F(FormWindowTest, TeacherKeysHoldStepAndSlowTheAnimation) {
     Scroll("ScrollBar1", SB_LINERIGHT);
     ASSERT_TRUE(window.Form().Timer2.Enabled());
@@ -168,6 +173,68 @@ TEST_F(FormWindowTest, TeacherKeysHoldStepAndSlowTheAnimation) {
     EXPECT_EQ(window.Form().Timer2.Interval(), 100);
     Type(L'x');  // no key of the table: nothing changes
     EXPECT_EQ(Title(), "Tarnivel");
+    EXPECT_TRUE(Type(L'+'));  // at full speed already: the title says so until the next action
+    EXPECT_EQ(Title(), "Tarnivel – nejvyšší rychlost");
+    EXPECT_TRUE(Type(L'p'));
+    EXPECT_EQ(Title(), "Tarnivel – pozastaveno");
+}
+
+// Held, P pauses once: its repeats are swallowed, not run again.
+TEST_F(FormWindowTest, AHeldPPausesOnce) {
+    Scroll("ScrollBar1", SB_LINERIGHT);
+    EXPECT_TRUE(Type(L'p'));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(Type(L'p', true));
+    EXPECT_EQ(Title(), PaceTitle("Tarnivel", {true, 1}));
+    // Other keys do repeat: held, '-' walks down to the slowest speed.
+    EXPECT_TRUE(Type(L'-'));
+    EXPECT_TRUE(Type(L'-', true));
+    EXPECT_EQ(Title(), PaceTitle("Tarnivel", {true, 4}));
+}
+
+// The context menu is the teacher's menu for Windows, entry for entry, in every language
+// and both paces: each caption with its key after a tab, the separators, the speeds (the
+// one on show checked) and the language submenu.
+TEST_F(FormWindowTest, TheMenuIsTheTeachersMenu) {
+    const auto textOf = [](HMENU menu, UINT i) {
+        wchar_t text[128] = L"";
+        GetMenuStringW(menu, i, text, 128, MF_BYPOSITION);
+        return Narrow(text);
+    };
+    for (const Catalogue& language : Catalogues()) {
+        window.SetLanguage(language);
+        for (const bool paused : {false, true}) {
+            if (Title().find(std::string(Text(TeacherText::Paused))) != std::string::npos != paused) Type(L'p');
+            const Pace pace{paused, 1};
+            const HMENU menu = window.BuildContextMenu();
+            UINT i = 0;
+            for (const MenuEntry& entry : TeacherMenu(Platform::Windows)) {
+                const std::string where = std::string(language.Code()) + " " + std::to_string(i);
+                switch (entry.item) {
+                    case MenuItem::Separator:
+                        EXPECT_EQ(GetMenuState(menu, i++, MF_BYPOSITION) & MF_SEPARATOR, UINT{MF_SEPARATOR}) << where;
+                        break;
+                    case MenuItem::Command: EXPECT_EQ(textOf(menu, i++), MenuLine(Platform::Windows, entry, pace)) << where; break;
+                    case MenuItem::Speeds:
+                        for (const int slowdown : PacedTimerService::kSlowdowns) {
+                            EXPECT_EQ(textOf(menu, i), SpeedCaption(slowdown)) << where;
+                            EXPECT_EQ((GetMenuState(menu, i++, MF_BYPOSITION) & MF_CHECKED) != 0, slowdown == 1) << where;
+                        }
+                        break;
+                    case MenuItem::Languages: {
+                        EXPECT_EQ(textOf(menu, i), MenuCaption(entry, pace)) << where;
+                        const HMENU languages = GetSubMenu(menu, static_cast<int>(i++));
+                        ASSERT_NE(languages, nullptr) << where;
+                        EXPECT_EQ(GetMenuItemCount(languages), static_cast<int>(Catalogues().size())) << where;
+                        break;
+                    }
+                }
+            }
+            EXPECT_EQ(GetMenuItemCount(menu), static_cast<int>(i));
+            DestroyMenu(menu);
+        }
+        Type(L'p');
+    }
+    window.SetLanguage(SourceCatalogue());
 }
 
 }  // namespace

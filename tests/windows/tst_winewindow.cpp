@@ -15,10 +15,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "support/running_programs.h"
 
-const QSize kForm(865, 441);
-const QRect kControlPanel(0, 328, 273, 113);
+using namespace tarnivel::testing;
+
+namespace {
 
 struct Place {
     QString className;
@@ -28,13 +29,6 @@ struct Place {
 };
 
 QString WindowsBuild() { return qEnvironmentVariable("TARNIVEL_WINDOWS_BUILD"); }
-
-QString Xdotool(const QStringList& arguments) {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), arguments);
-    xdotool.waitForFinished(15000);
-    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
 
 // Where the program's windows are, as Wine sees them (window_probe.exe).
 QList<Place> Probe(const QStringList& arguments = {}) {
@@ -72,15 +66,6 @@ bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
     return false;
 }
 
-QImage DriverPicture(const QString& script, const QString& path) {
-    QProcess driver;
-    driver.start(QStringLiteral(TARNIVEL_BIN_DIR "/tarnivel-script"), {});
-    driver.write((script + QStringLiteral("png ") + path + QLatin1Char('\n')).toUtf8());
-    driver.closeWriteChannel();
-    driver.waitForFinished(30000);
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
-}
-
 // Pixels of the scene that differ, the control panel left out.
 int SceneDifferences(const QImage& shown, const QImage& written) {
     if (shown.size() != written.size()) return -1;
@@ -98,9 +83,11 @@ class Program {
 public:
     explicit Program(const QStringList& arguments = {}, const QString& failTimerStarts = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Failing timer starts are a hook of the test build only.
         if (!failTimerStarts.isEmpty()) environment.insert(QStringLiteral("TARNIVEL_FAIL_TIMER_STARTS"), failTimerStarts);
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral("wine"), QStringList{WindowsBuild() + QStringLiteral("/bin/tarnivel.exe")} + arguments);
+        const QString program = failTimerStarts.isEmpty() ? QStringLiteral("/bin/tarnivel.exe") : QStringLiteral("/bin/tarnivel-checks.exe");
+        process.start(QStringLiteral("wine"), QStringList{WindowsBuild() + program} + arguments);
     }
     ~Program() {
         if (process.state() != QProcess::NotRunning) {
@@ -209,7 +196,7 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
     Program program({QStringLiteral("--lang"), QStringLiteral("cs")});  // whatever Wine says of the system
     const QRect scene = program.Shown();
     QVERIFY2(!scene.isEmpty(), "the window did not show");
-    QCOMPARE(scene.size(), kForm);
+    QCOMPARE(scene.size(), kFormSize);
 
     struct Step {
         const char* name;
@@ -263,15 +250,17 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
     QCOMPARE(program.process.exitCode(), 0);
 }
 
-// The first timer start fails: the slider's move shows the error box ("tarnivel", the
-// toolkit's message); after OK the program goes on, and the next start works.
+// The first timer start fails (in the test build, tarnivel-checks.exe): the slider's move
+// shows the error box titled after the program ("tarnivel-checks", as the shipped one is
+// "tarnivel"), with the toolkit's message; after OK the program goes on, and the next
+// start works.
 void TestWineWindow::errorBoxAndTheProgramGoesOn() {
     Program program({QStringLiteral("--lang"), QStringLiteral("cs")}, QStringLiteral("1"));
     QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
     Key("Right");
     QList<Place> box;
     QVERIFY2(WaitFor([&] { return !(box = Probe({QStringLiteral("box")})).isEmpty(); }, 10000), "no error box");
-    QCOMPARE(box.first().text, QStringLiteral("tarnivel"));
+    QCOMPARE(box.first().text, QStringLiteral("tarnivel-checks"));
     QVERIFY(!Find(box, QStringLiteral("Static"), QStringLiteral("Not enough timers available")).client.isEmpty());
     Key("Return");
     QVERIFY2(WaitFor([] { return Probe({QStringLiteral("box")}).isEmpty(); }, 10000), "the box stayed");
@@ -288,7 +277,7 @@ void TestWineWindow::scaleTwoDoublesEveryPixel() {
     QTemporaryDir dir;
     Program program({QStringLiteral("--scale"), QStringLiteral("2")});
     const QRect scene = program.Shown();
-    QCOMPARE(scene.size(), 2 * kForm);
+    QCOMPARE(scene.size(), 2 * kFormSize);
     const QImage shown = Grab(scene);
     const QImage written = DriverPicture(QString(), dir.filePath(QStringLiteral("start.png")));
     int count = 0;

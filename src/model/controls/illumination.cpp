@@ -1,8 +1,7 @@
 // The illumination slider of the photovoltaic scene: 0 dark, 1 light, 2 strong light.
 // Level 1 starts the animation and shows the signs and the current dashes; level 2 adds
-// only the strong-light diagram and the two extra photons, so a jump 0 -> 2 shows the
-// diagram but nothing moves until the level passes 1. The position is read afresh for
-// each test.
+// only the strong-light diagram and the two extra photons, which is why the user's move
+// from 0 to 2 passes through 1 (MoveLevel). The position is read afresh for each test.
 #include "model/form.h"
 
 namespace tarnivel {

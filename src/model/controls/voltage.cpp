@@ -1,8 +1,8 @@
 // The voltage slider of the electroluminescence scene: 0 V, 1.7 V, 1.9 V. 1.7 V starts
 // the animation at 100 ms a tick and shows the signs and the battery dashes; 1.9 V only
-// switches the diagram and shortens the tick to 50 ms, so a jump 0 -> 2 shows the
-// diagram but nothing moves until the voltage passes 1.7 V. At 0 V the emitted photons
-// are parked out of sight under the control panel.
+// switches the diagram and shortens the tick to 50 ms, which is why the user's move from
+// 0 V to 1.9 V passes through 1.7 V (MoveLevel). At 0 V the emitted photons are parked
+// out of sight under the control panel.
 #include "model/form.h"
 
 namespace tarnivel {

@@ -2,6 +2,7 @@
 // stops, and the switch scenarios between the two effects.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/program.h"
@@ -148,7 +149,8 @@ TEST(IlluminationSlider, EachLevelShowsItsDiagramPhotonsAndDashes) {
     EXPECT_EQ(f.Image12.Left(), 558) << "carriers stop where they are";
 }
 
-TEST(IlluminationSlider, AJumpFromZeroToTwoShowsTheDiagramButNothingMoves) {
+// Set from code straight to 2 (never a user's move: see LevelMoves below).
+TEST(IlluminationSlider, SetFromZeroToTwoShowsTheDiagramButNothingMoves) {
     Program p;
     auto& f = p.form;
     f.ScrollBar1.SetPosition(2);
@@ -191,7 +193,7 @@ TEST(VoltageSlider, EachVoltageSetsTextDiagramAndTimer) {
     EXPECT_EQ(ShownDiagrams(f), std::vector<std::string>{"Image2"});
 }
 
-TEST(VoltageSlider, AJumpFromZeroToTwoSetsTheIntervalButStartsNothing) {
+TEST(VoltageSlider, SetFromZeroToTwoSetsTheIntervalButStartsNothing) {
     Program p;
     auto& f = p.form;
     f.Panel3.Click();
@@ -221,6 +223,82 @@ TEST(SliderHandlers, AFailingTimerEndsTheHandlerWhereItStands) {
     f.ScrollBar1.SetPosition(0);
     f.ScrollBar1.SetPosition(1);
     EXPECT_TRUE(f.Timer2.Enabled());
+}
+
+// Everything a slider move can change that shows: each element's place, visibility,
+// caption and position, the timers and the phase. A stopped timer's interval does not
+// show (its next start sets it afresh): 2 -> 0 at 1.9 V leaves Timer1 at 50 ms, single
+// steps leave it at 100.
+std::string Snapshot(const TForm1& f) {
+    std::string out;
+    for (const Element* e : f.scene.Elements()) {
+        out += e->Name() + ' ' + std::to_string(e->Left()) + ' ' + std::to_string(e->Top()) +
+               (e->Visible() ? " shown" : " hidden");
+        if (e->Kind() == ElementKind::Label) out += ' ' + static_cast<const Label&>(*e).Caption();
+        if (e->Kind() == ElementKind::Slider) out += ' ' + std::to_string(static_cast<const ScrollBar&>(*e).Position());
+        out += '\n';
+    }
+    for (const Timer* t : {&f.Timer1, &f.Timer2}) {
+        out += t->Name() + (t->Enabled() ? " on " + std::to_string(t->Interval()) : std::string(" off")) + '\n';
+    }
+    return out + "Phase " + std::to_string(f.Phase) + '\n';
+}
+
+// A user's move that skips a level ends in the scene that single steps reach, and keeps
+// ticking as they do; only 0 -> 2 passes through 1 (2 -> 0 never needed to).
+TEST(LevelMoves, AJumpIsTheSceneOfSingleSteps) {
+    struct Case {
+        bool voltage;
+        int from, to;
+        std::vector<int> reached;  // the position at each run of the change handler
+    };
+    const Case cases[] = {
+        {false, 0, 2, {1, 2}}, {false, 2, 0, {0}}, {false, 1, 2, {2}}, {false, 2, 1, {1}},
+        {true, 0, 2, {1, 2}},  {true, 2, 0, {0}},  {true, 1, 2, {2}},  {true, 2, 1, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.voltage ? "voltage " : "illumination ") + std::to_string(c.from) + " -> " +
+                     std::to_string(c.to));
+        Program jumped, stepped;
+        const auto reach = [&](Program& p, int from) {
+            if (c.voltage) p.form.Panel3.Click();
+            ScrollBar& slider = c.voltage ? p.form.ScrollBar2 : p.form.ScrollBar1;
+            for (int level = 1; level <= from; ++level) p.form.MoveLevel(slider, level);
+            p.clock.Advance(130);  // under way, mid-period
+            return &slider;
+        };
+        ScrollBar* jumping = reach(jumped, c.from);
+        ScrollBar* stepping = reach(stepped, c.from);
+
+        std::vector<int> reached;
+        jumping->OnChange = [&, handler = jumping->OnChange] {
+            reached.push_back(jumping->Position());
+            handler();
+        };
+        jumped.form.MoveLevel(*jumping, c.to);
+        const int step = c.to > c.from ? 1 : -1;
+        for (int level = c.from + step; level != c.to + step; level += step) stepped.form.MoveLevel(*stepping, level);
+
+        EXPECT_EQ(reached, c.reached);
+        EXPECT_EQ(Snapshot(jumped.form), Snapshot(stepped.form));
+        EXPECT_EQ(jumped.form.RunningTimer() != nullptr, c.to > 0);
+        jumped.clock.Advance(1000);
+        stepped.clock.Advance(1000);
+        EXPECT_EQ(Snapshot(jumped.form), Snapshot(stepped.form));
+    }
+}
+
+// A timer that cannot start at 1 is reported once; the move still ends at 2, as the
+// user's second step would have.
+TEST(LevelMoves, AJumpWithoutATimerStillReachesTwo) {
+    Program p;
+    auto& f = p.form;
+    p.clock.FailNextStarts(1);
+    EXPECT_THROW(f.MoveLevel(f.ScrollBar1, 2), ToolkitError);
+    EXPECT_EQ(f.ScrollBar1.Position(), 2);
+    EXPECT_EQ(f.Label1.Caption(), "osvětlení: 2");
+    EXPECT_EQ(ShownDiagrams(f), std::vector<std::string>{"Image31"});
+    EXPECT_FALSE(f.Timer2.Enabled());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -79,7 +80,7 @@ TEST(ScriptRunner, StatePrintsTheStartStateBlock) {
     const ScriptResult run = RunScript("state\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/driver/start_state.txt"));
+    EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt"));
 }
 
 TEST(ScriptRunner, CommentsBlankLinesAndCarriageReturnsAreSkipped) {
@@ -95,7 +96,7 @@ TEST(ScriptRunner, ASessionPrintsEveryKindOfLine) {
     for (const char* line : {"Panel2 8 8 shown clBtnFace raised\n", "Panel3 8 48 shown clSilver lowered\n",
                              "Label2 179 58 shown napětí: 1,9V\n", "ScrollBar2 168 80 shown 2\n",
                              "ScrollBar1 168 80 hidden 0\n", "Image15 0 7 shown\n", "Image14 447 157 shown\n",
-                             "Panel4 544 248 shown clWhite none\n", "Timer1 off 50\n", "Timer2 off 100\n"}) {
+                             "Panel4 544 248 shown clWhite none\n", "Timer1 on 50\n", "Timer2 off 100\n"}) {
         EXPECT_NE(run.out.find(line), std::string::npos) << line;
     }
 }
@@ -110,6 +111,62 @@ TEST(ScriptRunner, WaitFollowsTheTimersOnVirtualTime) {
     EXPECT_NE(run.out.find("Phase 3\n"), std::string::npos);
     EXPECT_NE(run.out.find("Phase 5\n"), std::string::npos);
     EXPECT_EQ(run.err, "line 10: tick: no timer is running\n");
+}
+
+// A slider moved past a level ends where single steps end, ticking as they do: 0 -> 2
+// runs through 1 (the animation starts), the other moves are as they were.
+TEST(ScriptRunner, ASliderJumpIsItsSingleSteps) {
+    struct Case {
+        const char* before;  // the start, and the slider brought to where the move begins
+        const char* jump;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {"", "slide ScrollBar1 2", "slide ScrollBar1 1\nslide ScrollBar1 2"},
+        {"slide ScrollBar1 1\nslide ScrollBar1 2\ntick 3", "slide ScrollBar1 0",
+         "slide ScrollBar1 1\nslide ScrollBar1 0"},
+        {"slide ScrollBar1 1\ntick 3", "slide ScrollBar1 2", "slide ScrollBar1 2"},
+        {"slide ScrollBar1 1\nslide ScrollBar1 2\ntick 3", "slide ScrollBar1 1", "slide ScrollBar1 1"},
+        {"click Panel3", "slide ScrollBar2 2", "slide ScrollBar2 1\nslide ScrollBar2 2"},
+        {"click Panel3\nslide ScrollBar2 1\nslide ScrollBar2 2\nwait 130", "slide ScrollBar2 0",
+         "slide ScrollBar2 1\nslide ScrollBar2 0"},
+        {"click Panel3\nslide ScrollBar2 1\nwait 130", "slide ScrollBar2 2", "slide ScrollBar2 2"},
+        {"click Panel3\nslide ScrollBar2 1\nslide ScrollBar2 2\nwait 130", "slide ScrollBar2 1",
+         "slide ScrollBar2 1"},
+    };
+    // A stopped timer's interval is in the state block and nowhere else (its next start
+    // sets it): 2 -> 0 at 1.9 V leaves "Timer1 off 50", single steps "Timer1 off 100".
+    const auto shown = [](const std::string& state) {
+        return std::regex_replace(state, std::regex("(Timer. off) \\d+"), "$1");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " | " + c.jump);
+        const std::string after = "\nstate\nwait 1000\nstate\n";
+        const ScriptResult jumped = RunScript(std::string(c.before) + '\n' + c.jump + after);
+        const ScriptResult stepped = RunScript(std::string(c.before) + '\n' + c.steps + after);
+        EXPECT_EQ(jumped.status, 0) << jumped.err;
+        EXPECT_EQ(shown(jumped.out), shown(stepped.out));
+    }
+    // The freeze that was: the jump now leaves a timer running.
+    EXPECT_EQ(RunScript("slide ScrollBar1 2\ntick 3\n").err, "");
+}
+
+// A script saved with a UTF-8 byte-order mark runs as without it; a mark anywhere
+// else is a stray character.
+TEST(ScriptRunner, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const std::string script = "slide ScrollBar1 1\ntick 3\nstate\n";
+    const ScriptResult plain = RunScript(script);
+    const ScriptResult marked = RunScript("\xef\xbb\xbf" + script);
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, plain.out);
+    StringOutput out, err;
+    ScriptRunner runner(out, err);
+    EXPECT_EQ(runner.Run("\xef\xbb\xbf# saved by Notepad\n" + script), ScriptRunner::kOk) << err.Text();
+    EXPECT_EQ(out.Text(), plain.out);
+
+    const ScriptResult second = RunScript("state\n\xef\xbb\xbfstate\n");
+    EXPECT_EQ(second.status, 2);
+    EXPECT_EQ(second.err, "line 2: unknown command \"\xef\xbb\xbfstate\"\n");
 }
 
 TEST(ScriptRunner, TickAndWaitGiveTheSameScene) {
@@ -179,7 +236,7 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err, "line 3: " + c.message + "\n");
         // The first state block was printed, the one after the bad line was not.
-        EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/driver/start_state.txt"));
+        EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt"));
     }
 }
 
@@ -346,7 +403,7 @@ TEST(ScriptRunner, LangShowsTheCaptionsInThatLanguage) {
 // A switch of language touches no state: the same events with and without switches
 // give the same model, and back in Czech the same block byte for byte.
 TEST(ScriptRunner, LangChangesTextsOnly) {
-    const std::string start = ReadFile(TARNIVEL_TEST_DATA "/driver/start_state.txt");
+    const std::string start = ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt");
     EXPECT_EQ(RunScript("lang cs\nstate\n").out, start);
     EXPECT_EQ(RunScript("lang de\nlang cs\nstate\n").out, start);
 

@@ -1,0 +1,110 @@
+#include "presentation/menu.h"
+
+namespace tarnivel {
+namespace {
+
+constexpr MenuEntry Entry(Action action, TeacherText caption) { return {MenuItem::Command, {action, 0}, caption, caption}; }
+constexpr MenuEntry Toggle(Action action, TeacherText caption, TeacherText whilePaused) {
+    return {MenuItem::Command, {action, 0}, caption, whilePaused};
+}
+constexpr MenuEntry kSeparator{};
+constexpr MenuEntry kSpeeds{MenuItem::Speeds, {}, TeacherText::Speed, TeacherText::Speed};
+constexpr MenuEntry kLanguages{MenuItem::Languages, {}, TeacherText::Language, TeacherText::Language};
+
+// The window's context menu, on the desktop and on Windows alike.
+constexpr MenuEntry kWindowMenu[] = {
+    Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
+    Entry(Action::StepOnce, TeacherText::Step),
+    kSeparator,
+    Entry(Action::Slower, TeacherText::Slower),
+    Entry(Action::Faster, TeacherText::Faster),
+    kSpeeds,
+    kSeparator,
+    Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
+    Entry(Action::CopyPicture, TeacherText::CopyPicture),
+    kSeparator,
+    kLanguages,
+    kSeparator,
+    Entry(Action::Quit, TeacherText::Quit),
+};
+
+// The page's toolbar: the pause button shows its state by being pressed, so its caption
+// stays; slower and faster are the speed choice's keys.
+constexpr MenuEntry kToolbar[] = {
+    Entry(Action::TogglePause, TeacherText::Pause),
+    Entry(Action::StepOnce, TeacherText::Step),
+    kSpeeds,
+    kLanguages,
+    Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
+};
+
+std::string_view KeyName(Key key) {
+    switch (key) {
+        case Key::None: return {};
+        case Key::Left: return "Left";
+        case Key::Right: return "Right";
+        case Key::Up: return "Up";
+        case Key::Down: return "Down";
+        case Key::PageUp: return "PgUp";
+        case Key::PageDown: return "PgDown";
+        case Key::Home: return "Home";
+        case Key::End: return "End";
+        case Key::Escape: return "Esc";
+        case Key::F11: return "F11";
+        case Key::C: return "C";
+        case Key::E: return "E";
+        case Key::F: return "F";
+        case Key::Q: return "Q";
+        case Key::P: return "P";
+        case Key::Period: return ".";
+        case Key::Minus: return "-";
+        case Key::Plus: return "+";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::span<const MenuEntry> TeacherMenu(Platform platform) {
+    switch (platform) {
+        case Platform::Desktop:
+        case Platform::Windows: return kWindowMenu;
+        case Platform::Web: return kToolbar;
+    }
+    return {};
+}
+
+std::string_view MenuCaption(const MenuEntry& entry, Pace pace) {
+    return Text(pace.paused ? entry.whilePaused : entry.caption);
+}
+
+std::string KeyHint(Platform platform, Command command) {
+    for (const KeyBinding& binding : KeyBindings(platform)) {
+        if (binding.scope != KeyScope::Window || binding.command != command) continue;
+        std::string hint;
+        if (binding.modifiers != kAnyModifiers) {
+            if (binding.modifiers & kCtrl) hint += "Ctrl+";
+            if (binding.modifiers & kAlt) hint += "Alt+";
+            if (binding.modifiers & kShift) hint += "Shift+";
+            if (binding.modifiers & kMeta) hint += "Meta+";
+        }
+        return hint += KeyName(binding.key);
+    }
+    return {};
+}
+
+std::string MenuLine(Platform platform, const MenuEntry& entry, Pace pace) {
+    std::string line(MenuCaption(entry, pace));
+    const std::string hint = entry.item == MenuItem::Command ? KeyHint(platform, entry.command) : std::string();
+    if (hint.empty()) return line;
+    switch (platform) {
+        case Platform::Desktop: break;
+        case Platform::Windows: line += '\t' + hint; break;
+        case Platform::Web: line += " (" + hint + ")"; break;
+    }
+    return line;
+}
+
+bool IgnoresRepeat(Action action) { return action == Action::TogglePause; }
+
+}  // namespace tarnivel

@@ -1,0 +1,103 @@
+// The page's toolbar, built from the teacher's menu for the page as the core gives it
+// (presentation/menu.h: the pause and step buttons, the speed choice, the language choice
+// and the full-screen button, each caption with its key): the page's own counterpart of
+// the window's context menu. It only builds and names the parts; what they do is the
+// page's (`on`).
+"use strict";
+
+class TarnivelToolbar {
+  // `on`: {perform(actionName), setSlowdown(slowdown), setLanguage(code)}.
+  constructor(node, languages, words, on) {
+    this.node = node;
+    this.parts = {};   // the entry's action or item -> its node
+    for (const entry of words.menu) {
+      const name = TarnivelToolbar.nameOf(entry);
+      let part;
+      if (entry.item === "command") {
+        part = this.add("button");
+        part.type = "button";
+        if (entry.action === "toggle-pause") part.setAttribute("aria-pressed", "false");
+        part.addEventListener("click", () => on.perform(entry.action));
+      } else if (entry.item === "speeds") {
+        part = this.add("select");
+        for (const speed of words.speeds) this.option(part, String(speed.slowdown));
+        part.addEventListener("change", () => on.setSlowdown(Number(part.value)));
+      } else if (entry.item === "languages") {
+        const label = this.add("label");
+        label.id = "language-label";
+        label.className = "unseen";
+        label.htmlFor = TarnivelToolbar.ids.languages;
+        this.parts.languageLabel = label;
+        part = this.add("select");
+        for (const code of languages.codes) {
+          const option = this.option(part, code);
+          option.lang = code;
+          option.textContent = languages.name(code);
+        }
+        part.addEventListener("change", () => on.setLanguage(part.value));
+      } else {
+        continue;
+      }
+      part.id = TarnivelToolbar.ids[name] || name;
+      if (entry.keys) part.setAttribute("aria-keyshortcuts", entry.keys);
+      // What works only with the core (the teacher's controls) goes if it cannot start.
+      if (entry.item === "speeds" || TarnivelToolbar.teachers.includes(entry.action)) part.dataset.teacher = "";
+      this.parts[name] = part;
+    }
+    this.name(words);
+  }
+
+  add(tag) {
+    return this.node.appendChild(document.createElement(tag));
+  }
+
+  option(select, value) {
+    const option = select.appendChild(document.createElement("option"));
+    option.value = value;
+    return option;
+  }
+
+  // Every word in the language on show.
+  name(words) {
+    this.node.setAttribute("aria-label", words.toolbar);
+    for (const entry of words.menu) {
+      const part = this.parts[TarnivelToolbar.nameOf(entry)];
+      if (entry.item === "speeds") {
+        part.setAttribute("aria-label", entry.caption);
+        words.speeds.forEach((speed, i) => { part.options[i].textContent = speed.caption; });
+      } else if (entry.item === "languages") {
+        this.parts.languageLabel.textContent = entry.caption;
+      } else if (part) {
+        part.textContent = entry.caption;
+      }
+    }
+  }
+
+  // The teacher's time: the pause pressed, the speed chosen.
+  showPace(pace) {
+    this.parts["toggle-pause"].setAttribute("aria-pressed", pace.paused ? "true" : "false");
+    this.parts.speeds.value = String(pace.slowdown);
+  }
+
+  showLanguage(code) {
+    if (this.parts.languages.value !== code) this.parts.languages.value = code;
+  }
+
+  // In full screen only the teacher's controls stay.
+  showFullScreen(on) {
+    for (const name of ["toggle-full-screen", "languages", "languageLabel"]) this.parts[name].hidden = on;
+  }
+
+  hideTeacher() {
+    for (const part of this.node.querySelectorAll("[data-teacher]")) part.hidden = true;
+  }
+
+  static nameOf(entry) {
+    return entry.item === "command" ? entry.action : entry.item;
+  }
+}
+
+// The page's ids of the parts (the tests and the style know them by these).
+TarnivelToolbar.ids = { "toggle-pause": "pause", step: "step", "toggle-full-screen": "fullscreen", speeds: "speed",
+                        languages: "language" };
+TarnivelToolbar.teachers = ["toggle-pause", "step", "slower", "faster"];
