@@ -80,7 +80,7 @@ sleep 30
 measure | report "at rest (start state)"
 # elektroluminiscenční jev, then the voltage slider 0 -> 1 -> 2 by keyboard
 xdotool windowfocus --sync "$win"
-xdotool mousemove --window "$win" 76 388 click 1 sleep 0.2 key Tab sleep 0.1 key Right sleep 0.2 key Right
+xdotool mousemove --window "$win" 76 388 click 1 sleep 0.2 key Right sleep 0.2 key Right
 sleep 1
 measure | report "1.9 V animation"
 xdotool key --window "$win" p

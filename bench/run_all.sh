@@ -201,7 +201,7 @@ echo "  RSS after start-up (VmRSS): tarnivel $(awk '/^VmRSS/ { print $2 }' /proc
 section "CPU while animating at 1.9 V (the 50 ms timer) for $seconds s"
 # elektroluminiscenční jev, then the voltage slider 0 -> 1 -> 2 by keyboard
 xdotool windowfocus --sync "$app_win"
-xdotool mousemove --window "$app_win" 76 388 click 1 sleep 0.2 key Tab sleep 0.1 key Right sleep 0.2 key Right
+xdotool mousemove --window "$app_win" 76 388 click 1 sleep 0.2 key Right sleep 0.2 key Right
 sleep 1
 measure "$app" "$seconds" >"$work/app_anim" &
 measuring=$!

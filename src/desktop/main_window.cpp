@@ -357,15 +357,10 @@ void MainWindow::OpenMenuByKey() {
     ContextMenu().popup(focused->mapToGlobal(QPoint(focused->width() / 2, focused->height() / 2)));
 }
 
-// The button's own click, so the key runs exactly what the mouse runs; when it did
-// switch, the slider now shown takes the focus, so the arrows work at once.
+// The button's own click, so the key runs exactly what the mouse runs (the form view
+// then gives the slider on show the focus, so the arrows work at once).
 void MainWindow::SwitchByKey(Effect effect) {
-    PanelButton* button = view_->Button(effect);
-    if (button == nullptr) return;
-    ScrollBarView* before = view_->ShownSlider();
-    button->click();
-    ScrollBarView* after = view_->ShownSlider();
-    if (after != nullptr && after != before) after->setFocus(Qt::ShortcutFocusReason);
+    if (PanelButton* button = view_->Button(effect)) button->click();
 }
 
 void MainWindow::Dispatch(const std::function<void()>& event) {

@@ -25,7 +25,8 @@
 //
 // Keys of the window (presentation/actions.h): Alt+F and Alt+E are a click on
 // "fotovoltaický jev" and "elektroluminiscenční jev", after which the slider shown has
-// the focus (a switch by mouse leaves no control focused); Ctrl+C copies the client area
+// the focus, as after any press of a button; Tab and Shift+Tab go through both buttons
+// and the slider on show; Ctrl+C copies the client area
 // as a picture; Ctrl+Q closes the window. The teacher's controls
 // (presentation/teacher_controls.h): P pauses and resumes, "." steps one tick, "-" and
 // "+" slow down and speed up; they and the window's other commands are also in the

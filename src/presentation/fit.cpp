@@ -10,6 +10,26 @@
 
 namespace tarnivel {
 
+namespace {
+
+int BevelOf(const Panel& panel) { return panel.BevelOuter() == Bevel::None ? 0 : panel.BevelWidth(); }
+
+// The furthest left a label's caption may start in its panel: inside the bevel and right
+// of every panel beside it on its rows (an effect button), one pixel clear, so that a
+// long caption never covers a button's.
+int LeftmostCaption(const Label& label, const Panel& panel) {
+    const int bevel = BevelOf(panel);
+    int leftmost = bevel;
+    for (const LayoutRow& row : StoredLayout()) {
+        if (row.kind != ElementKind::Panel || row.parent != panel.Name()) continue;
+        const bool besideIt = row.top < label.Top() + label.Height() && label.Top() < row.top + row.height;
+        if (besideIt && row.left < label.Left()) leftmost = std::max(leftmost, row.left + row.width + bevel);
+    }
+    return leftmost;
+}
+
+}  // namespace
+
 PixelSize FormSize() { return {StoredForm().clientWidth, StoredForm().clientHeight}; }
 
 int FitScale(PixelSize room, PixelSize around) {
@@ -46,8 +66,26 @@ int CaptionLeft(const Label& label, int width) {
     const Element* parent = label.Parent();
     if (parent == nullptr || parent->Kind() != ElementKind::Panel) return label.Left();
     const auto& panel = static_cast<const Panel&>(*parent);
-    const int bevel = panel.BevelOuter() == Bevel::None ? 0 : panel.BevelWidth();
-    return std::max(bevel, std::min(label.Left(), panel.Width() - bevel - width));
+    return std::max(LeftmostCaption(label, panel), std::min(label.Left(), panel.Width() - BevelOf(panel) - width));
+}
+
+int CaptionRoom(const Element& control) {
+    if (control.Kind() == ElementKind::Panel) {
+        const auto& button = static_cast<const Panel&>(control);
+        return button.Width() - 2 * BevelOf(button);
+    }
+    const Element* parent = control.Parent();
+    if (control.Kind() != ElementKind::Label || parent == nullptr || parent->Kind() != ElementKind::Panel) {
+        return control.Width();
+    }
+    const auto& panel = static_cast<const Panel&>(*parent);
+    return panel.Width() - BevelOf(panel) - LeftmostCaption(static_cast<const Label&>(control), panel);
+}
+
+int FittingFontSize(int size, const std::function<bool(int)>& fits) {
+    int fitting = std::max(size, 1);
+    while (fitting > 1 && !fits(fitting)) --fitting;
+    return fitting;
 }
 
 }  // namespace tarnivel

@@ -18,6 +18,8 @@
 // enlargement would blur them.
 #pragma once
 
+#include <functional>
+
 #include "scene/element.h"
 
 namespace tarnivel {
@@ -50,7 +52,18 @@ FitPlan PlanFit(PixelSize room, PixelSize around = {});
 // Where a label's caption, `width` layout pixels wide in the label's font, starts in its
 // panel: at the label's Left, unless it would then run into the panel's bevel on the
 // right (a longer caption of another language); then as far left as it needs, though not
-// into the bevel on the left. Every Czech caption starts at Left.
+// into the bevel on the left nor over an effect button beside it. Every Czech caption
+// starts at Left.
 int CaptionLeft(const Label& label, int width);
+
+// The widest caption, in layout pixels, that a control shows whole: an effect button's
+// inside its bevels; a label's from the furthest left CaptionLeft may put it to its
+// panel's right bevel.
+int CaptionRoom(const Element& control);
+
+// The size a caption is drawn at: `size` when the caption, measured in the font the
+// system actually gives, fits (`fits(size)`), else the next smaller size that does, one
+// pixel at a time; 1 when none does. Each front end measures with its own font metrics.
+int FittingFontSize(int size, const std::function<bool(int)>& fits);
 
 }  // namespace tarnivel

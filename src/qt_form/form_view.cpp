@@ -70,9 +70,15 @@ void FormView::Build() {
             }
             case ControlKind::EffectButton: {
                 auto* button = new PanelButton(static_cast<Panel&>(*control.element), parent);
+                // After a press, however made, the slider on show has the focus, so that
+                // the arrows move it at once; from the keyboard with its ring.
                 QObject::connect(button, &QAbstractButton::clicked, button,
-                                 [this, effect = control.effect] {
+                                 [this, button, effect = control.effect] {
                                      Send({Action::ChooseEffect, static_cast<int>(effect)});
+                                     if (ScrollBarView* slider = ShownSlider()) {
+                                         slider->setFocus(button->ClickedByMouse() ? Qt::MouseFocusReason
+                                                                                   : Qt::ShortcutFocusReason);
+                                     }
                                  });
                 buttons_.emplace_back(control.effect, button);
                 widgets[i] = button;

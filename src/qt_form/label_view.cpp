@@ -4,6 +4,7 @@
 
 #include "qt_form/label_view.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -32,7 +33,6 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
     setObjectName(QString::fromStdString(label.Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setTextFormat(Qt::PlainText);
-    setFont(CaptionQFont(ControlKind::Label, 1));
     setText(CaptionText());
     FitCaption();
     Place();
@@ -40,7 +40,6 @@ LabelView::LabelView(const Label& label, QWidget* parent) : QLabel(parent), labe
 
 void LabelView::SetScale(int scale) {
     scale_ = scale;
-    setFont(CaptionQFont(ControlKind::Label, scale_));
     FitCaption();
     Place();
     update();
@@ -70,7 +69,20 @@ QString LabelView::CaptionText() const {
     return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
 }
 
-void LabelView::FitCaption() { resize(fontMetrics().horizontalAdvance(text()), CellHeight(font())); }
+// The caption font at the scale, or where the caption in the font the system gives would
+// not fit beside the buttons in its panel, the next smaller size that does.
+void LabelView::FitCaption() {
+    const int room = CaptionRoom(label_) * scale_;
+    const QString caption = text();
+    QFont font = CaptionQFont(ControlKind::Label, scale_);
+    font.setPixelSize(FittingFontSize(font.pixelSize(), [&](int size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
+        return QFontMetrics(sized).horizontalAdvance(caption) <= room;
+    }));
+    setFont(font);
+    resize(fontMetrics().horizontalAdvance(caption), CellHeight(font));
+}
 
 void LabelView::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -5,7 +5,8 @@
 // A label of the control panel (Label1, Label2). It sizes itself to its one-line caption,
 // keeping its Left and Top (a caption of another language too long for its panel moves
 // left as far as it must), fills that rectangle with its colour and draws the caption
-// from its top-left corner in "Times New Roman" bold, 16 pixels.
+// from its top-left corner in "Times New Roman" bold, 16 pixels (smaller where the font
+// the system gives would make the caption too wide for its panel).
 #pragma once
 
 #include <QLabel>

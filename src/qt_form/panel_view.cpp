@@ -5,6 +5,8 @@
 #include "qt_form/panel_view.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@
 #include "qt_form/element_placement.h"
 #include "qt_form/palette_colors.h"
 #include "presentation/controls.h"
+#include "presentation/fit.h"
 #include "presentation/looks.h"
 
 namespace tarnivel {
@@ -118,8 +121,8 @@ PanelButton::PanelButton(const Panel& panel, QWidget* parent)
     Q_UNUSED(accessibleFactoryInstalled);
     setObjectName(QString::fromStdString(panel.Name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
-    setFont(CaptionQFont(ControlKind::EffectButton, 1));
+    // Tab reaches it; a click leaves the focus where the form puts it (the slider).
+    setFocusPolicy(Qt::TabFocus);
     Retranslate();
     setCheckable(true);
     setChecked(look_.bevel == Bevel::Lowered);
@@ -129,7 +132,7 @@ PanelButton::PanelButton(const Panel& panel, QWidget* parent)
 
 void PanelButton::SetScale(int scale) {
     scale_ = scale;
-    setFont(CaptionQFont(ControlKind::EffectButton, scale_));
+    FitCaption();
     resize(panel_.Width() * scale_, panel_.Height() * scale_);
     MirrorPlacement(panel_, *this, scale_);
     update();
@@ -150,6 +153,38 @@ void PanelButton::Mirror() {
 void PanelButton::Retranslate() {
     const std::string_view caption = Caption(panel_);
     setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    FitCaption();
+}
+
+// The caption font at the scale, or the next smaller size at which the caption, in the
+// font the system gives, fits inside the bevels.
+void PanelButton::FitCaption() {
+    const int room = CaptionRoom(panel_) * scale_;
+    const QString caption = text();
+    QFont font = CaptionQFont(ControlKind::EffectButton, scale_);
+    font.setPixelSize(FittingFontSize(font.pixelSize(), [&](int size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
+        return QFontMetrics(sized).horizontalAdvance(caption) <= room;
+    }));
+    setFont(font);
+    update();
+}
+
+// Space presses it as on every button (QAbstractButton's own); Enter and Return do too.
+void PanelButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PanelButton::mouseReleaseEvent(QMouseEvent* event) {
+    releasing_ = true;
+    QAbstractButton::mouseReleaseEvent(event);
+    releasing_ = false;
 }
 
 void PanelButton::CancelPress() { setDown(false); }
@@ -157,6 +192,12 @@ void PanelButton::CancelPress() { setDown(false); }
 void PanelButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintPanel(painter, QRect(0, 0, panel_.Width(), panel_.Height()), look_, text(), palette(), scale_);
+    if (hasFocus()) {
+        // A dotted ring just inside the bevel, only ever reached by the keyboard.
+        const int inset = (panel_.BevelWidth() + 1) * scale_;
+        painter.setPen(QPen(palette().color(QPalette::WindowText), scale_, Qt::DotLine));
+        painter.drawRect(rect().adjusted(inset, inset, -inset - scale_, -inset - scale_));
+    }
 }
 
 // The second press of a double click: QWidget would treat it as a press, which would

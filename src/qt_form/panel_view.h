@@ -44,9 +44,11 @@ private:
 };
 
 // An effect button. A click is a left press on the panel and its release inside it; a
-// double click counts as one click, and a release outside is no click. The button takes
-// no keyboard focus. It reads as a toggle button to assistive technology: checked while
-// it is the selected (lowered) one; the checked state follows the model only.
+// double click counts as one click, and a release outside is no click. Tab and
+// Shift+Tab reach it (a dotted ring shows it), Space, Enter and Return press it; a click
+// gives it no focus. Its caption takes a smaller size where the system's font would make
+// it too wide. It reads as a toggle button to assistive technology: checked while it is
+// the selected (lowered) one; the checked state follows the model only.
 class PanelButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -60,16 +62,23 @@ public:
 
     // Forgets a press whose release will never come (a modal box opened meanwhile).
     void CancelPress();
+    // Whether the click under way is the mouse's (else a key's or a program's).
+    bool ClickedByMouse() const { return releasing_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void nextCheckState() override;
 
 private:
+    void FitCaption();
+
     const Panel& panel_;
     PanelLook look_;
     int scale_ = 1;
+    bool releasing_ = false;
 };
 
 }  // namespace tarnivel

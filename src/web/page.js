@@ -163,6 +163,9 @@
           // The second press of a double click is not a second click.
           if (event.detail > 1) return;
           dispatch(() => core._tarnivel_act(Action["choose-effect"], c.effect));
+          // After a press, by mouse or key, the slider on show has the focus, so that
+          // the arrows move it at once.
+          whenRunning(focusShownSlider);
         });
       } else if (c.kind === "label") {
         // Its colour is its panel's, which shows through: an opaque background of its own
@@ -198,6 +201,11 @@
     });
     form.style.color = layout.text;
     document.documentElement.style.setProperty("--button-face", layout.buttonFace);
+  }
+
+  function focusShownSlider() {
+    const slider = controls.find((control) => control.kind === "slider" && !control.node.hidden);
+    if (slider) slider.node.focus({ preventScroll: true });
   }
 
   // A key means what the core says it means on the page; keys it gives no meaning are
@@ -647,12 +655,7 @@
   drawStartPicture(startForm.picture);
   performance.mark("tarnivel-shown");
   // At start the slider on show has the keyboard focus, as in the window.
-  for (const control of controls) {
-    if (control.kind === "slider" && !control.node.hidden) {
-      control.node.focus({ preventScroll: true });
-      break;
-    }
-  }
+  focusShownSlider();
   // The core is unpacked and compiled once that frame is out (at once in a hidden tab,
   // which draws no frame), and the page read to its end (the core's script comes after
   // this one).

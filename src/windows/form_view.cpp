@@ -44,7 +44,7 @@ void FormWindow::BuildControls() {
             case ControlKind::EffectButton: {
                 const auto& panel = static_cast<const Panel&>(*e);
                 control->window = CreateWindowExW(0, L"BUTTON", Wide(Words(panel.Caption())).c_str(),
-                                                  WS_CHILD | shown | BS_OWNERDRAW, 0, 0, 1, 1, parent, id, instance_, nullptr);
+                                                  WS_CHILD | shown | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 1, 1, parent, id, instance_, nullptr);
                 control->drawnBevel = panel.BevelOuter();
                 control->drawnColor = panel.Color();
                 break;
@@ -87,9 +87,9 @@ HWND FormWindow::ControlWindow(std::string_view name) const {
 // A control's caption font (presentation/looks.h) at the scale on show, in pixels (not
 // points) so that the captions keep their size in the 96-dpi layout; where the family is
 // missing, a serif of the same widths.
-HFONT FormWindow::Font(ControlKind kind) {
+HFONT FormWindow::Font(ControlKind kind, int pixels) {
     CaptionFont wanted = CaptionFontOf(kind);
-    wanted.pixels *= scale_;
+    wanted.pixels = pixels > 0 ? pixels : wanted.pixels * scale_;
     for (const auto& [caption, font] : fonts_) {
         if (caption == wanted) return font;
     }
@@ -98,6 +98,20 @@ HFONT FormWindow::Font(ControlKind kind) {
                                    VARIABLE_PITCH | FF_ROMAN, Wide(wanted.family).c_str());
     fonts_.emplace_back(wanted, font);
     return font;
+}
+
+// The caption font at the scale, or where the caption in the font the system gives is
+// wider than `room`, at the next smaller size where it is not.
+HFONT FormWindow::FittingFont(HDC dc, ControlKind kind, const std::wstring& caption, int room) {
+    const HGDIOBJ old = GetCurrentObject(dc, OBJ_FONT);
+    const int fitting = FittingFontSize(CaptionFontOf(kind).pixels * scale_, [&](int size) {
+        SelectObject(dc, Font(kind, size));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+        return extent.cx <= room;
+    });
+    SelectObject(dc, old);
+    return Font(kind, fitting);
 }
 
 void FormWindow::Mirror() {
@@ -173,14 +187,18 @@ void FormWindow::Place(Native& control) {
     int height = e.Height() * scale_;
     if (control.kind == ControlKind::Label) {
         const HDC dc = GetDC(control.window);
-        const HGDIOBJ old = SelectObject(dc, Font(ControlKind::Label));
         const std::wstring caption = Wide(Words(static_cast<const Label&>(e).Caption()));
+        const HFONT font = FittingFont(dc, ControlKind::Label, caption, CaptionRoom(e) * scale_);
+        const HGDIOBJ old = SelectObject(dc, font);
         SIZE extent{};
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, old);
         ReleaseDC(control.window, dc);
+        if (reinterpret_cast<HFONT>(SendMessageW(control.window, WM_GETFONT, 0, 0)) != font) {
+            SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        }
         width = extent.cx;
         height = metrics.tmAscent + metrics.tmDescent;
         // In whole layout pixels rounded up, so that it stays inside at every scale.
@@ -201,10 +219,8 @@ void FormWindow::ApplyScale(int scale) {
     scale_ = scale;
     SetWindowPos(scene_, nullptr, 0, 0, kSceneWidth * scale_, kSceneHeight * scale_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const auto& control : controls_) {
-        if (control->kind == ControlKind::EffectButton || control->kind == ControlKind::Label) {
-            SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control->kind)), FALSE);
-        }
         Place(*control);
+        if (control->kind == ControlKind::EffectButton) InvalidateRect(control->window, nullptr, FALSE);
     }
     InvalidateRect(scene_, nullptr, FALSE);
     UpdateScrollBars();
@@ -256,9 +272,19 @@ void FormWindow::Slide(Native& control, int request) {
     Dispatch([this, &slider, position] { form_->MoveLevel(slider, position); });
 }
 
-void FormWindow::ClickButton(Native& control) {
+// A click, Space, Enter or Alt+F / Alt+E: the click, then the scroll bar on show takes
+// the focus, so that the arrows move it at once.
+void FormWindow::PressButton(Native& control) {
     auto& panel = static_cast<Panel&>(*control.element);
     Dispatch([&panel] { panel.Click(); });
+    if (Native* slider = ShownSlider()) SetFocus(slider->window);
+}
+
+FormWindow::Native* FormWindow::ShownSlider() const {
+    for (const auto& control : controls_) {
+        if (control->kind == ControlKind::Slider && control->element->Visible()) return control.get();
+    }
+    return nullptr;
 }
 
 // The scene's description for screen readers, told to them when it changed.
@@ -338,8 +364,8 @@ LRESULT FormWindow::OnControl(Native& control, UINT message, WPARAM wParam, LPAR
         switch (message) {
             // The second press of a double click is no second click.
             case WM_LBUTTONDBLCLK: return 0;
-            // The effect buttons keep no focus: after a click it is where it was (on
-            // the slider, unless the click hid it; then on no control).
+            // A press that made no click (released outside) leaves the focus where it
+            // was; a click gives it to the scroll bar on show (PressButton).
             case WM_LBUTTONDOWN:
                 focusBeforePress_ = GetFocus();
                 break;

@@ -219,6 +219,16 @@ void FormWindow::Show(int showCommand) {
 
 bool FormWindow::PreTranslate(MSG& message) {
     if (keys_ != nullptr && TranslateAcceleratorW(frame_, keys_, &message)) return true;
+    // Enter on a focused effect button presses it (Space is the button's own key); the
+    // dialog manager would send it to the frame as OK.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
+        for (const auto& control : controls_) {
+            if (control->kind == ControlKind::EffectButton && control->window == message.hwnd) {
+                PressButton(*control);
+                return true;
+            }
+        }
+    }
     // The teacher's keys by the character typed, whatever the layout (P, '.', '-', '+').
     // A held key's repeats (bit 30: the key was down before) run again only where the
     // key table lets them: held, P pauses once.
@@ -370,24 +380,13 @@ void FormWindow::ShowPace(Pace before, SpeedLimit limit) {
     Describe();
 }
 
-// The button's own click, so that the key runs exactly what the mouse runs; when it did
-// switch, the slider now shown takes the focus, so that the arrows work at once.
+// The button's own press, so that the key runs exactly what the mouse runs.
 void FormWindow::SwitchByKey(Effect effect) {
-    const auto shown = [this]() -> Native* {
-        for (const auto& control : controls_) {
-            if (control->kind == ControlKind::Slider && control->element->Visible()) return control.get();
-        }
-        return nullptr;
-    };
     for (const auto& control : controls_) {
-        if (control->kind != ControlKind::EffectButton || control->control.effect != effect ||
-            !control->element->Showing()) {
-            continue;
+        if (control->kind == ControlKind::EffectButton && control->control.effect == effect &&
+            control->element->Showing()) {
+            PressButton(*control);
         }
-        Native* before = shown();
-        ClickButton(*control);
-        Native* after = shown();
-        if (after != nullptr && after != before) SetFocus(after->window);
     }
 }
 

@@ -22,7 +22,10 @@
 // the presentation floor (src/presentation): Alt+F and Alt+E click "fotovoltaický jev"
 // and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
 // copies the form as a bitmap, Ctrl+Q closes, F11 full screen (F11 or Escape leave it);
-// Tab moves the focus, and a focused scroll bar takes the arrows, Page Up/Down, Home
+// Tab and Shift+Tab go round both buttons and the scroll bar on show; Space, Enter and
+// Return press a focused button; after any press the scroll bar on show has the focus;
+// a caption too wide in the font the system gives takes a smaller size; a focused
+// scroll bar takes the arrows, Page Up/Down, Home
 // and End as every Windows scroll bar does, which is the table's slider convention. The
 // teacher's keys (P pause, '.' one step, '-' and '+' speed) go by the character typed;
 // the title and the scene's description say when the animation is held or slowed, and
@@ -115,7 +118,8 @@ private:
     void DrawButton(const DRAWITEMSTRUCT& item);
     void PaintPanel(HWND panel, HDC dc);
     void Slide(Native& control, int request);
-    void ClickButton(Native& control);
+    void PressButton(Native& control);
+    Native* ShownSlider() const;
     void Perform(Command command);
     void TeachAndShow(Action action);
     void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
@@ -130,7 +134,9 @@ private:
     void ToggleFullScreen();
     void FitScreen();
     int DpiScale() const;
-    HFONT Font(ControlKind kind);
+    // A control's caption font at the scale, or at `pixels` when given.
+    HFONT Font(ControlKind kind, int pixels = 0);
+    HFONT FittingFont(HDC dc, ControlKind kind, const std::wstring& caption, int room);
 
     HINSTANCE instance_;
     Options options_;

@@ -7,7 +7,10 @@
 // controls' notifications and the labels' colours.
 #include "windows/form_window.h"
 
+#include <vector>
+
 #include "windows/form_window_native.h"
+#include "presentation/fit.h"
 #include "presentation/texts.h"
 
 namespace tarnivel {
@@ -63,13 +66,33 @@ void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
         const RECT inside = PaintBevelled(item.hDC, panel.Width(), panel.Height(), ColorOf(panel.Color()),
                                           panel.BevelOuter(), panel.BevelWidth(), scale_);
         const std::wstring caption = Wide(Words(panel.Caption()));
-        const HGDIOBJ old = SelectObject(item.hDC, Font(ControlKind::EffectButton));
+        const HGDIOBJ old =
+            SelectObject(item.hDC, FittingFont(item.hDC, ControlKind::EffectButton, caption, CaptionRoom(panel) * scale_));
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
-        RECT text = inside;
-        DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
-                  DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        // Each character at the place its measured width gives it: left to itself, Wine
+        // draws a bold caption wider than it measures, and the last letters would fall
+        // outside the bevel.
+        const int length = static_cast<int>(caption.size());
+        std::vector<int> ends(static_cast<std::size_t>(length) + 1, 0);
+        SIZE extent{};
+        GetTextExtentExPointW(item.hDC, caption.c_str(), length, 0, nullptr, ends.data(), &extent);
+        std::vector<INT> advances(static_cast<std::size_t>(length), 0);
+        for (int i = 0; i < length; ++i) advances[i] = ends[i] - (i > 0 ? ends[i - 1] : 0);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(item.hDC, &metrics);
+        const int x = inside.left + (inside.right - inside.left - extent.cx) / 2;
+        const int y = inside.top + (inside.bottom - inside.top - metrics.tmHeight) / 2;
+        ExtTextOutW(item.hDC, x, y, ETO_CLIPPED, &inside, caption.c_str(), static_cast<UINT>(length), advances.data());
         SelectObject(item.hDC, old);
+        // Only Tab brings the focus here (a click hands it to the scroll bar on show).
+        if ((item.itemState & ODS_FOCUS) != 0) {
+            RECT ring = inside;
+            InflateRect(&ring, -scale_, -scale_);
+            SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
+            SetBkColor(item.hDC, ColorOf(panel.Color()));
+            DrawFocusRect(item.hDC, &ring);
+        }
     }
 }
 
@@ -102,7 +125,7 @@ LRESULT FormWindow::OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lPar
         case WM_ERASEBKGND: return 1;
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED) {
-                if (Native* control = controlOf(reinterpret_cast<HWND>(lParam))) ClickButton(*control);
+                if (Native* control = controlOf(reinterpret_cast<HWND>(lParam))) PressButton(*control);
             }
             return 0;
         case WM_HSCROLL:

@@ -388,19 +388,22 @@ void TestClassroom::sliderThumbAndFocusRing() {
     const QImage plain = look();
     QVERIFY(Contrast(plain.pixel(thumb.center()), plain.pixel(trough)) >= 3.0);
 
-    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);   // the only control: it keeps the focus
+    // Round the buttons and back to the slider by Tab: the ring shows.
+    auto* panel3 = Control<PanelButton>("Panel3");
+    auto* panel2 = Control<PanelButton>("Panel2");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), slider);
     QVERIFY(slider->ShowsFocus());
     const QImage focused = look();
     QVERIFY(focused != plain);
     QVERIFY(Contrast(focused.pixel(thumb.center()), focused.pixel(trough)) >= 3.0);
 
-    // A mouse switch takes the focus away, and with it the ring; Tab brings both back.
-    auto* panel3 = Control<PanelButton>("Panel3");
-    auto* panel2 = Control<PanelButton>("Panel2");
+    // A mouse switch gives the slider on show the focus without the ring; Shift+Tab away
+    // and Tab back bring it.
     QTest::mouseClick(panel3, Qt::LeftButton, {}, panel3->rect().center());
     QTest::mouseClick(panel2, Qt::LeftButton, {}, panel2->rect().center());
-    QVERIFY(!slider->hasFocus());
+    QVERIFY(slider->hasFocus() && !slider->ShowsFocus());
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Backtab);
     QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
     QVERIFY(slider->ShowsFocus());
     QCOMPARE(look(), focused);

@@ -7,6 +7,7 @@
 // changes texts only and switching back gives the same picture; and the language the
 // window starts in follows --lang, the user's last choice and the system, in that order.
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QSettings>
@@ -53,15 +54,20 @@ class TestLanguages : public testing::WindowTest {
 public:
     static void initMain() { PrepareApplication(); }
 
+private:
+    void CheckEveryCaptionFits();
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { BuildWindow(); }
     void cleanup() {
+        QFont::removeSubstitutions(QStringLiteral("Times New Roman"));
         DropWindow();
         ShowLanguage(SourceCatalogue());
     }
 
     void everyCaptionFitsItsControl();
+    void everyCaptionFitsInAWideFont();
     void screenReadersHearTheLanguageOnShow_data();
     void screenReadersHearTheLanguageOnShow();
     void aSwitchChangesTextsOnly();
@@ -73,7 +79,22 @@ private slots:
 // In each language and state, at scale 1 (and, for the labels, at every larger scale):
 // a button's caption within its bevel, a label within its panel's bevel (the label is as
 // wide as its caption).
-void TestLanguages::everyCaptionFitsItsControl() {
+void TestLanguages::everyCaptionFitsItsControl() { CheckEveryCaptionFits(); }
+
+// A system whose serif is a wide sans (DejaVu Sans for "Times New Roman"): the captions
+// that would not fit take smaller sizes, and every one fits as in the form's own font.
+void TestLanguages::everyCaptionFitsInAWideFont() {
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Sans"));
+    DropWindow();
+    BuildWindow();
+    auto* button = Control<PanelButton>("Panel3");
+    if (QFontInfo(button->font()).family() != QLatin1String("DejaVu Sans")) QSKIP("Times New Roman itself is installed");
+    QVERIFY2(QFontInfo(button->font()).pixelSize() < 11,
+             qPrintable(QStringLiteral("\"%1\" kept its size").arg(button->text())));
+    CheckEveryCaptionFits();
+}
+
+void TestLanguages::CheckEveryCaptionFits() {
     for (const Catalogue& language : Catalogues()) {
         DropWindow();
         BuildWindow();
@@ -107,6 +128,10 @@ void TestLanguages::everyCaptionFitsItsControl() {
                 const int bevel = 1;   // Panel1's raised bevel
                 const QRect inside = panel->rect().adjusted(bevel, bevel, -bevel, -bevel);
                 QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+                for (const char* button : {"Panel2", "Panel3"}) {
+                    QVERIFY2(!label->geometry().intersects(Control<PanelButton>(button)->geometry()),
+                             qPrintable(QStringLiteral("%1: \"%2\" covers %3").arg(where, label->text(), button)));
+                }
                 QVERIFY2(inside.contains(label->geometry()),
                          qPrintable(QStringLiteral("%1: \"%2\" lies at %3..%4, the panel's inside is %5..%6")
                                         .arg(where, label->text())

@@ -71,11 +71,6 @@ void CloseNextBox(SeenBox& seen, std::function<void()> whileOpen = {}, int close
     QTimer::singleShot(0, [&seen, whileOpen, closeAfterMs] { PollForBox(seen, whileOpen, closeAfterMs); });
 }
 
-bool NoControlHasFocus() {
-    QWidget* focus = QApplication::focusWidget();
-    return qobject_cast<QAbstractSlider*>(focus) == nullptr && qobject_cast<QAbstractButton*>(focus) == nullptr;
-}
-
 }  // namespace
 
 class TestMainWindow : public tarnivel::testing::WindowTest {
@@ -247,8 +242,9 @@ void TestMainWindow::ticksRunTheirHandlerAndShow() {
     QTRY_VERIFY(window_->SceneWidget().Image() != before);
 }
 
-// At start ScrollBar1 has the focus. A switch hides it: then no control has the focus
-// (the slider now shown does not take it) until Tab or a click on that slider.
+// At start ScrollBar1 has the focus. After a press of a button, by mouse or key, the
+// slider on show has it, so the arrows move it at once; Tab and Shift+Tab go round both
+// buttons and that slider.
 void TestMainWindow::focusAtStartAndAfterEachSwitch() {
     Show();
     auto* slider1 = Control<ScrollBarView>("ScrollBar1");
@@ -259,33 +255,47 @@ void TestMainWindow::focusAtStartAndAfterEachSwitch() {
 
     QTest::mouseClick(panel3, Qt::LeftButton, {}, panel3->rect().center());
     QVERIFY(slider2->isVisible());
-    QVERIFY(NoControlHasFocus());
-    // Keys reach no slider meanwhile.
-    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Right);  // to the focus widget
-    QCOMPARE(window_->Form().ScrollBar2.Position(), 0);
-    QCOMPARE(window_->Form().ScrollBar1.Position(), 0);
-
-    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), slider2);
+    QVERIFY(!slider2->ShowsFocus());   // a mouse's switch: no ring until a key
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Right);  // to the focus widget
+    QCOMPARE(window_->Form().ScrollBar2.Position(), 1);
 
-    QTest::mouseClick(panel2, Qt::LeftButton, {}, panel2->rect().center());
+    const auto round = [&](Qt::Key key, const QList<QWidget*>& order) {
+        for (QWidget* next : order) {
+            QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    };
+    round(Qt::Key_Tab, {panel2, panel3, slider2, panel2});
+    round(Qt::Key_Backtab, {slider2, panel3, panel2, slider2});
+    if (QTest::currentTestFailed()) return;
+
+    // Space on a focused button presses it; the slider now shown takes the focus.
+    round(Qt::Key_Tab, {panel2});
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
     QVERIFY(slider1->isVisible());
-    QVERIFY(NoControlHasFocus());
-    // A click on the thumb gives the slider the focus without moving it.
-    QTest::mouseClick(slider1, Qt::LeftButton, {}, QPoint(slider1->height() + 4, slider1->height() / 2));
     QCOMPARE(QApplication::focusWidget(), slider1);
-    QCOMPARE(window_->Form().ScrollBar1.Position(), 0);
+    QVERIFY(slider1->ShowsFocus());
+    round(Qt::Key_Backtab, {panel3});
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), slider2);
+    QCOMPARE(window_->Form().Panel3.BevelOuter(), Bevel::Lowered);
+    // A press of the button already chosen changes nothing but the focus.
+    round(Qt::Key_Backtab, {panel3});
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), slider2);
+    QCOMPARE(window_->Form().ScrollBar2.Position(), 0);
 
-    // Reactivating the window after a switch gives no control the focus either.
-    QTest::mouseClick(panel3, Qt::LeftButton, {}, panel3->rect().center());
-    QVERIFY(NoControlHasFocus());
+    // Reactivating the window keeps the focus where it was.
+    QTest::mouseClick(panel2, Qt::LeftButton, {}, panel2->rect().center());
+    QCOMPARE(QApplication::focusWidget(), slider1);
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QVERIFY(NoControlHasFocus());
+    QCOMPARE(QApplication::focusWidget(), slider1);
 }
 
 // Timer2 cannot start: the step of ScrollBar1Change that enables it raises the toolkit
@@ -455,7 +465,7 @@ void TestMainWindow::accessibleNames() {
     QVERIFY(panel2->state().checkable);
     QVERIFY(panel2->state().checked);
     QVERIFY(!QAccessible::queryAccessibleInterface(Control<QWidget>("Panel3"))->state().checked);
-    QVERIFY(!panel2->state().focusable);
+    QVERIFY(panel2->state().focusable);   // by Tab
 
     // Pressing a button through assistive technology is a click.
     QAccessibleInterface* panel3 = QAccessible::queryAccessibleInterface(Control<QWidget>("Panel3"));

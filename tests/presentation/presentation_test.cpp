@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "model/dispatcher.h"
 #include "presentation/actions.h"
@@ -205,7 +206,7 @@ TEST(Fit, SharpFractionalScaleWhereTheWholeOneLeavesMuchEmpty) {
 }
 
 // A caption starts at its label's Left while it fits its panel (Panel1: 273 wide, bevel
-// 1), else as far left as it must, never into the left bevel.
+// 1), else as far left as it must, never over the effect button beside it (Panel3).
 TEST(Fit, ACaptionTooLongForItsPanelMovesLeft) {
     const Scene scene;
     const Label& light = scene.LabelNamed("Label1");    // Left 174
@@ -214,8 +215,48 @@ TEST(Fit, ACaptionTooLongForItsPanelMovesLeft) {
     EXPECT_EQ(CaptionLeft(light, 98), 174);             // ends on the bevel's inside edge
     EXPECT_EQ(CaptionLeft(light, 99), 173);
     EXPECT_EQ(CaptionLeft(voltage, 114), 158);
-    EXPECT_EQ(CaptionLeft(voltage, 271), 1);
-    EXPECT_EQ(CaptionLeft(voltage, 400), 1);
+    EXPECT_EQ(CaptionLeft(voltage, 126), 146);          // right of Panel3 (8 + 137), one clear
+    EXPECT_EQ(CaptionLeft(voltage, 271), 146);
+    EXPECT_EQ(CaptionLeft(voltage, 400), 146);
+}
+
+// A caption is drawn at its size while it fits, else at the next smaller size that does:
+// a caption whose width grows with the size (here 7 pixels a size) against its room.
+TEST(Fit, ACaptionTooWideForItsFontTakesTheNextSmallerSize) {
+    struct Case {
+        int size;
+        int room;      // the caption fits while 7 * size <= room
+        int fitting;
+    };
+    const Case cases[] = {
+        {11, 131, 11},   // fits as it is
+        {11, 77, 11},    // exactly
+        {11, 76, 10},    // one pixel too wide: the next size
+        {16, 70, 10},
+        {44, 131, 18},   // at scale 4
+        {11, 3, 1},      // nothing fits: the smallest size
+        {0, 100, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> tried;
+        const int fitting = FittingFontSize(c.size, [&](int size) {
+            tried.push_back(size);
+            return 7 * size <= c.room;
+        });
+        EXPECT_EQ(fitting, c.fitting) << "size " << c.size << ", room " << c.room;
+        // Sizes are tried from the largest down, none twice, none below the one taken.
+        for (std::size_t i = 1; i < tried.size(); ++i) EXPECT_EQ(tried[i], tried[i - 1] - 1);
+    }
+}
+
+// The room of a button's caption is inside its bevels (Panel2, Panel3: 137 wide, bevel
+// 3); a label's from Panel3's right edge, one clear, to Panel1's right bevel.
+TEST(Fit, ACaptionHasTheRoomInsideTheBevels) {
+    const Scene scene;
+    EXPECT_EQ(CaptionRoom(scene.PanelNamed("Panel2")), 131);
+    EXPECT_EQ(CaptionRoom(scene.PanelNamed("Panel3")), 131);
+    EXPECT_EQ(CaptionRoom(scene.LabelNamed("Label1")), 126);
+    EXPECT_EQ(CaptionRoom(scene.LabelNamed("Label2")), 126);
 }
 
 // Each key has one meaning per platform and scope, and each platform keeps its slider's

@@ -25,7 +25,7 @@ private slots:
     void look();
     void mirrorsTheModel();
     void captionAndFont();
-    void takesNoFocus();
+    void keyboard();
 
 private:
     Scene scene_;
@@ -163,14 +163,43 @@ void TestPanelButton::captionAndFont() {
     QVERIFY(electroluminescence.fontMetrics().horizontalAdvance(electroluminescence.text()) <= 137 - 6);
 }
 
-void TestPanelButton::takesNoFocus() {
+// Tab gives it the focus, a click does not; Space, Enter and Return press it, with the
+// focus or the modifiers elsewhere no key does; the focus shows as a ring.
+void TestPanelButton::keyboard() {
     QWidget window;
     PanelButton button(scene_.PanelNamed("Panel3"), &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(button.focusPolicy(), Qt::NoFocus);
+    QCOMPARE(button.focusPolicy(), Qt::TabFocus);
+    button.clearFocus();   // the window gave its one control the focus
+    QSignalSpy clicked(&button, &QAbstractButton::clicked);
     QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     QVERIFY(!button.hasFocus());
+    QCOMPARE(clicked.count(), 1);
+
+    const QImage plain = button.grab().toImage();
+    button.setFocus(Qt::TabFocusReason);
+    QVERIFY(button.hasFocus());
+    QVERIFY(button.grab().toImage() != plain);
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    };
+    const Press presses[] = {
+        {Qt::Key_Space, {}, 1},
+        {Qt::Key_Return, {}, 1},
+        {Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {Qt::Key_Return, Qt::ControlModifier, 0},
+        {Qt::Key_Right, {}, 0},
+        {Qt::Key_A, {}, 0},
+    };
+    for (const Press& press : presses) {
+        clicked.clear();
+        QTest::keyClick(&button, press.key, press.modifiers);
+        QVERIFY2(clicked.count() == press.clicks, qPrintable(QKeySequence(press.key | press.modifiers).toString()));
+        QVERIFY(!button.ClickedByMouse());
+    }
 }
 
 QTEST_MAIN(TestPanelButton)

@@ -121,7 +121,7 @@ for (const engine of engines) {
         const tab = await browser.open({ url: server.url });
         assert.deepEqual(tab.seen.requests, [server.url]);
         await tab.click("#Panel3");
-        await tab.focus("#ScrollBar2");
+        assert.equal(await tab.focused(), "ScrollBar2", "after a click the slider on show has the focus");
         await tab.press("ArrowRight");
         await tab.runFor(640);
         assert.equal(await tab.state(), runDriver("click Panel3\nslide ScrollBar2 1\nwait 640\nstate\n").out);
@@ -210,9 +210,13 @@ for (const engine of engines) {
       await tab.press("Home");
       assert.equal(await tab.state(), runDriver("slide ScrollBar1 2\nslide ScrollBar1 0\nstate\n").out);
 
-      // Back through the page to the effect buttons; Enter and Space press them.
+      // Back through the page to the effect buttons; Enter and Space press them, and the
+      // slider on show has the focus after each press.
       await tab.press("Shift+Tab");
       assert.equal(await tab.focused(), "Panel3");
+      await tab.press("Shift+Tab");
+      assert.equal(await tab.focused(), "Panel2");
+      await tab.press("Tab");
       await tab.press("Enter");
       assert.equal(stateLine(await tab.state(), "Panel3"), "Panel3 8 48 shown clSilver lowered");
       assert.equal(await tab.attribute("#Panel3", "aria-pressed"), "true");
@@ -221,7 +225,6 @@ for (const engine of engines) {
       assert.equal(await tab.shown("#Label1"), false);
       assert.equal(await tab.shown("#ScrollBar2"), true);
       assert.equal(await tab.text("#Label2"), "napětí: 0V");
-      await tab.press("Tab");
       assert.equal(await tab.focused(), "ScrollBar2");
       await tab.press("ArrowRight");
       assert.equal(await tab.text("#Label2"), "napětí: 1,7V");
@@ -235,6 +238,7 @@ for (const engine of engines) {
       assert.equal(await tab.focused(), "Panel2");
       await tab.press(" ");
       assert.equal(await tab.attribute("#Panel2", "aria-pressed"), "true");
+      assert.equal(await tab.focused(), "ScrollBar1");
       assert.equal(await label(tab), "Fotovoltaický jev, osvětlení 0, animace stojí.");
       assert.equal(await tab.state(), runDriver(
         "slide ScrollBar1 2\nslide ScrollBar1 0\nclick Panel3\nslide ScrollBar2 1\nslide ScrollBar2 0\nclick Panel2\nstate\n").out);

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -133,6 +134,45 @@ void Click(const QRect& target) {
 
 void Key(const QString& key) { Xdotool({"key", key}); }
 
+// The control with the keyboard focus; its text is the control's.
+Place Focused() {
+    for (const Place& place : Probe()) {
+        if (place.className == QLatin1String("focus")) return place;
+    }
+    return {};
+}
+
+// Times New Roman as Wine finds it for the programs started from now on: `font`, or
+// Wine's own choice when empty.
+void ReplaceTimes(const QString& font) {
+    QProcess reg;
+    const QString key = QStringLiteral("HKCU\\Software\\Wine\\Fonts\\Replacements");
+    if (font.isEmpty()) {
+        reg.start(QStringLiteral("wine"), {"reg", "delete", key, "/v", "Times New Roman", "/f"});
+    } else {
+        reg.start(QStringLiteral("wine"), {"reg", "add", key, "/v", "Times New Roman", "/t", "REG_SZ", "/d", font, "/f"});
+    }
+    reg.waitForFinished(30000);
+}
+
+// The columns of a button's inside (its bevel is 3 pixels at scale 1) where its caption
+// has ink: a caption clipped by the inside reaches its first or last column.
+QPair<int, int> InkColumns(const QImage& button) {
+    const QRect inside = button.rect().adjusted(3, 3, -3, -3);
+    int first = -1;
+    int last = -1;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (qGray(button.pixel(x, y)) < 96) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first - inside.left(), inside.right() - last};
+}
+
 }  // namespace
 
 class TestWineWindow : public QObject {
@@ -144,6 +184,9 @@ private slots:
     void scaleTwoDoublesEveryPixel();
     void languageOfTheMenuIsKept();
     void longCaptionStaysInsideItsPanel();
+    void tabGoesRoundTheButtonsAndTheSlider();
+    void noCaptionIsClipped_data();
+    void noCaptionIsClipped();
 };
 
 void TestWineWindow::init() {
@@ -175,8 +218,8 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
         {"a click on fotovoltaický jev",
          [] { Click(Find(Probe(), QStringLiteral("Button"), QStringLiteral("fotovoltaický jev")).client); },
          "click Panel3\nslide ScrollBar2 2\nslide ScrollBar2 0\nclick Panel2\n", "osvětlení: 0"},
-        // A click leaves no control focused; Tab brings the focus to the slider.
-        {"Tab, End", [] { Key("Tab"); Key("End"); },
+        // After a click the slider on show has the focus: End is its key.
+        {"End after a click", [] { Key("End"); },
          "click Panel3\nslide ScrollBar2 2\nslide ScrollBar2 0\nclick Panel2\nslide ScrollBar1 2\n", "osvětlení: 2"},
     };
     for (const Step& step : steps) {
@@ -303,6 +346,103 @@ void TestWineWindow::longCaptionStaysInsideItsPanel() {
                                                     .arg(inside.left()).arg(inside.right())));
     Key("ctrl+q");
     QVERIFY(program.process.waitForFinished(20000));
+}
+
+// Tab and Shift+Tab go round both buttons and the slider on show; Space and Return
+// press a focused button, after which the slider now shown has the focus.
+void TestWineWindow::tabGoesRoundTheButtonsAndTheSlider() {
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
+    QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+    const QList<Place> places = Probe();
+    const QRect photovoltaic = Find(places, QStringLiteral("Button"), QStringLiteral("fotovoltaický jev")).client;
+    const QRect electroluminescence =
+        Find(places, QStringLiteral("Button"), QStringLiteral("elektroluminiscenční jev")).client;
+    const auto slider = [] { return Find(Probe(), QStringLiteral("ScrollBar")).client; };
+    QCOMPARE(Focused().client, slider());
+    struct Step {
+        const char* key;
+        std::function<QRect()> focused;
+    };
+    const Step steps[] = {
+        {"Tab", [&] { return photovoltaic; }},
+        {"Tab", [&] { return electroluminescence; }},
+        {"Tab", slider},
+        {"Tab", [&] { return photovoltaic; }},
+        {"shift+Tab", slider},
+        {"shift+Tab", [&] { return electroluminescence; }},
+    };
+    for (const Step& step : steps) {
+        Key(QString::fromLatin1(step.key));
+        QRect focused;
+        QVERIFY2(WaitFor([&] { return (focused = Focused().client) == step.focused(); }, 10000),
+                 qPrintable(QStringLiteral("%1: the focus is at %2,%3").arg(step.key).arg(focused.x()).arg(focused.y())));
+    }
+    Key("space");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("napětí: 0V"); }, 10000));
+    QVERIFY(WaitFor([&] { return Focused().client == slider(); }, 10000));
+    Key("End");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("napětí: 1,9V"); }, 10000));
+    Key("shift+Tab");
+    Key("shift+Tab");
+    QVERIFY(WaitFor([&] { return Focused().client == photovoltaic; }, 10000));
+    Key("Return");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("osvětlení: 0"); }, 10000));
+    QVERIFY(WaitFor([&] { return Focused().client == slider(); }, 10000));
+    Key("Right");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("osvětlení: 1"); }, 10000));
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+}
+
+void TestWineWindow::noCaptionIsClipped_data() {
+    QTest::addColumn<QString>("font");
+    QTest::newRow("Liberation Serif, as the checks set it up") << QStringLiteral("Liberation Serif");
+    QTest::newRow("Wine's own choice") << QString();
+    QTest::newRow("a wide substitute, DejaVu Sans") << QStringLiteral("DejaVu Sans");
+}
+
+// In every language, with Times New Roman replaced by each font: each button's caption
+// keeps a clear column at both ends of its inside, and the longest labels (the levels 2)
+// lie inside the control panel's bevel.
+void TestWineWindow::noCaptionIsClipped() {
+    QFETCH(QString, font);
+    ReplaceTimes(font);
+    const auto restore = qScopeGuard([] { ReplaceTimes(QStringLiteral("Liberation Serif")); });
+    for (const char* language : {"cs", "en", "sk", "de"}) {
+        Program program({QStringLiteral("--lang"), QString::fromLatin1(language)});
+        const QRect scene = program.Shown();
+        QVERIFY2(!scene.isEmpty(), "the window did not show");
+        const auto labelInside = [&](const char* state) {
+            const Place label = Find(Probe(), QStringLiteral("Static"));
+            const QRect at = label.client.translated(-scene.topLeft());
+            const QRect inside = kControlPanel.adjusted(1, 1, -1, -1);
+            QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("%1, %2: \"%3\" lies at %4..%5, the panel's inside is %6..%7")
+                                                         .arg(QLatin1String(language), QLatin1String(state), label.text)
+                                                         .arg(at.left()).arg(at.right())
+                                                         .arg(inside.left()).arg(inside.right())));
+        };
+        Key("End");
+        QTest::qWait(1000);
+        labelInside("light 2");
+        Key("alt+e");
+        QTest::qWait(500);
+        Key("End");
+        QTest::qWait(1000);
+        labelInside("1,9 V");
+        Xdotool({"mousemove", "0", "0"});   // nothing over the buttons
+        QTest::qWait(300);
+        for (const Place& button : Probe()) {
+            if (button.className != QLatin1String("Button")) continue;
+            const QImage picture = Grab(button.client);
+            const auto [left, right] = InkColumns(picture);
+            if (left <= 0 || right <= 0) picture.save(QDir::temp().filePath(QStringLiteral("clipped-%1.png").arg(button.text)));
+            QVERIFY2(left > 0 && right > 0, qPrintable(QStringLiteral("%1: \"%2\" has ink %3 and %4 columns from its inside's ends")
+                                                          .arg(QLatin1String(language), button.text).arg(left).arg(right)));
+        }
+        Key("ctrl+q");
+        QVERIFY(program.process.waitForFinished(20000));
+    }
+    ForgetSettings();
 }
 
 QTEST_MAIN(TestWineWindow)

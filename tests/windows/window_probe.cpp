@@ -6,8 +6,9 @@
 // tests that click by coordinates (Wine's child controls are no X windows). One line per
 // window of the form, the frame first:
 //   CLASS ID shown|hidden LEFT TOP WIDTH HEIGHT TEXT
-// with the client area in screen coordinates. With "box" it prints the same line for
-// an error box of the program (a dialog owned by the form) and its text, or "no box".
+// with the client area in screen coordinates, and last the window with the keyboard
+// focus, its class written "focus". With "box" it prints the same line for an error box
+// of the program (a dialog owned by the form) and its text, or "no box".
 //
 // Also for the installer's tests:
 //   window_probe installer         the installer's window (a dialog whose title names
@@ -34,10 +35,11 @@ std::string Utf8(const wchar_t* text) {
     return out;
 }
 
-void Print(HWND window) {
+void Print(HWND window, const wchar_t* as = nullptr) {
     wchar_t className[64] = L"";
     wchar_t text[256] = L"";
     GetClassNameW(window, className, 64);
+    if (as != nullptr) std::wcscpy(className, as);
     GetWindowTextW(window, text, 256);
     RECT client{};
     GetClientRect(window, &client);
@@ -183,5 +185,10 @@ int main(int argc, char* argv[]) {
     }
     Print(frame);
     EnumChildWindows(frame, PrintChild, 0);
+    // Another process's focus: its thread's, as the window manager of Windows keeps it.
+    GUITHREADINFO thread{sizeof(GUITHREADINFO)};
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &thread) && thread.hwndFocus != nullptr) {
+        Print(thread.hwndFocus, L"focus");
+    }
     return 0;
 }
