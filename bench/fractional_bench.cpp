@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of a full-screen frame at the sharp fractional scale on a 1366 x 768
 // projector (the form drawn at 2, then reduced smoothly to 1366 x 696) against the frame
 // at the whole scale 2 (the form drawn at 2, as on 1920 x 1080), in the same run.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The form at a sharp fractional scale (presentation/fit.h). The window draws the form's
 // widgets at the plan's whole scale, beneath this view; the view covers them, shows
 // their picture reduced smoothly to the plan's size, centred on the form's white, and
