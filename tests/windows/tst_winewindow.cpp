@@ -201,6 +201,11 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
     const QRect scene = program.Shown();
     QVERIFY2(!scene.isEmpty(), "the window did not show");
     QCOMPARE(scene.size(), kFormSize);
+    // The animation held (a level moved from 0 to 2 runs it), so that each state on show is
+    // the driver's picture of it, taken before any tick.
+    const auto title = [] { return Find(Probe(), QStringLiteral("TarnivelForm")).text; };
+    Key("p");
+    QVERIFY(WaitFor([&] { return title() == QStringLiteral("Tarnivel – pozastaveno"); }, 10000));
 
     struct Step {
         const char* name;
@@ -236,6 +241,8 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
         QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1: %2 pixels differ (pictures kept in %3)")
                                                   .arg(step.name).arg(differences).arg(dir.path())));
     }
+    Key("p");
+    QVERIFY(WaitFor([&] { return title() == QStringLiteral("Tarnivel"); }, 10000));
     // Page Down and Left are the scroll bar's steps: 2 stays 2, then 1 starts the light.
     Key("Next");
     Key("Left");
@@ -245,7 +252,6 @@ void TestWineWindow::sceneFollowsClicksAndKeys() {
     QTest::qWait(500);
     Key("Down");
     Key("Return");
-    const auto title = [] { return Find(Probe(), QStringLiteral("TarnivelForm")).text; };
     QVERIFY(WaitFor([&] { return title() == QStringLiteral("Tarnivel – pozastaveno"); }, 10000));
     Key("minus");
     QVERIFY(WaitFor([&] { return title() == QStringLiteral("Tarnivel – pozastaveno, zpomaleno 2x"); }, 10000));
