@@ -164,6 +164,7 @@ echo "the version resources: version $version, the copyright and the licence"
 # The installer by hand. Wine's display language is the host's locale, which must exist:
 # the few tried are made once into build-windows/locales (LOCPATH).
 locales="$root/build-windows/locales"
+mkdir -p "$locales"
 for locale in cs_CZ sk_SK de_AT pl_PL; do
   [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8" || [ -d "$locales/$locale.UTF-8" ]
 done
