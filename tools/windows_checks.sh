@@ -249,7 +249,8 @@ for mode in CurrentUser AllUsers; do
   done
   find "$drive" -name Tarnivel.lnk | grep -q "Start Menu/Programs" || { echo "$mode: no Start menu entry"; exit 1; }
   said=$(wine_started "$location\\tarnivel.exe" --version | tr -d '\r')
-  [ "$said" = "tarnivel $version" ] || { echo "$mode: the installed program says '$said'"; exit 1; }
+  [ "${said%%
+*}" = "tarnivel (Tarnivel) $version" ] || { echo "$mode: the installed program says '$said'"; exit 1; }
   wine "$location\\tarnivel.exe" &
   program=$!
   shown=""
