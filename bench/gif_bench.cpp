@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/picture_writer.h"
+#include "qt_form/picture_writer.h"
 #include "script/script_runner.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #   - a floor including a floor above it, or a front end;
 #   - anything beneath the front ends and qt_form including Qt, the browser's API
 #     (emscripten) or Win32;
+#   - encoders (file writers of pixels) including any floor but their own, Qt, the
+#     browser's API or Win32;
 #   - qt_form including a front end, or a front end other than desktop and driver
 #     including qt_form;
 #   - a front end including another front end;
@@ -19,6 +21,7 @@ set(rule_scene "model/|presentation/|script/|qt_form/|${front}|${platform}")
 set(rule_model "presentation/|script/|qt_form/|${front}|${platform}")
 set(rule_presentation "script/|qt_form/|${front}|${platform}")
 set(rule_script "qt_form/|${front}|${platform}")
+set(rule_encoders "scene/|model/|presentation/|script/|qt_form/|${front}|${platform}")
 set(rule_qt_form "${front}|<emscripten|<windows\\.h>|<winuser\\.h>")
 set(rule_desktop "driver/|web/|windows/")
 set(rule_driver "web/|windows/|desktop/")

@@ -16,6 +16,8 @@ set(good
   "desktop/main_window.h|#include \"qt_form/form_view.h\""
   "driver/picture_writer.cpp|#include \"qt_form/form_view.h\""
   "driver/tarnivel_script.cpp|#include \"script/script_runner.h\""
+  "encoders/video_encoder.cpp|#include <libavcodec/avcodec.h>"
+  "qt_form/picture_writer.cpp|#include \"encoders/gif_encoder.h\""
   "web/page_api.cpp|#include <emscripten.h>"
   "windows/window.cpp|#include <windows.h>"
 )
@@ -34,6 +36,8 @@ set(bad
   "presentation/fit.cpp|#include <windows.h>"
   "script/script_runner.cpp|#include \"driver/picture_writer.h\""
   "script/script_runner.cpp|#include <QImage>"
+  "encoders/gif_encoder.cpp|#include \"model/form.h\""
+  "encoders/video_encoder.cpp|#include <QImage>"
   "script/script_runner.cpp|#include \"qt_form/form_view.h\""
   "qt_form/form_view.cpp|#include \"desktop/main_window.h\""
   "qt_form/form_view.cpp|#include \"driver/picture_writer.h\""

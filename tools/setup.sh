@@ -17,8 +17,9 @@
 # and the line to run as root, and ends with status 1.
 set -eu
 
-# file and dpkg-dev: cpack -G DEB works out the package's dependencies with them.
-run="g++ make cmake pkg-config qt6-base-dev libgl-dev libgif-dev libxkbcommon-dev fonts-liberation file dpkg-dev"
+# file and dpkg-dev: cpack -G DEB works out the package's dependencies with them. FFmpeg's
+# libraries write the videos of the driver and the window (H.264 and VP9 come with them).
+run="g++ make cmake pkg-config qt6-base-dev libgl-dev libgif-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev libxkbcommon-dev fonts-liberation file dpkg-dev"
 web="cmake make emscripten node-acorn"
 # node v20 may come from elsewhere (nodesource); Debian's npm conflicts with it, so
 # nodejs and npm come from Debian only when there is no node at all.

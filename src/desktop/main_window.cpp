@@ -30,6 +30,7 @@
 #include "qt_form/panel_view.h"
 #include "desktop/program.h"
 #include "desktop/reduced_view.h"
+#include "desktop/saving.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 #include "presentation/fit.h"
@@ -175,6 +176,8 @@ MainWindow::MainWindow(std::unique_ptr<QtTimerService> timers)
     viewport()->setPalette(view_->Widget().palette());
     viewport()->setAutoFillBackground(true);
     setWidget(&view_->Widget());
+    saver_ = new Saver(this, *form_, [this] { return ClientImage(); }, [this] { return Scale(); },
+                       [this](const QString& message) { ShowError(message); });
     BuildKeys();
 
     // At start the slider on show has the keyboard focus.
@@ -230,8 +233,8 @@ void MainWindow::Perform(Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster: TeachAndShow(command.action); return;
-        case Action::SavePicture:
-        case Action::SaveAnimation: return;
+        case Action::SavePicture: saver_->SavePicture(); return;
+        case Action::SaveAnimation: saver_->SaveAnimation(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }
@@ -304,12 +307,22 @@ QMenu& MainWindow::ContextMenu() {
                 action->setShortcutContext(Qt::WidgetShortcut);
                 connect(action, &QAction::triggered, this, [this, command = entry.command] { Perform(command); });
                 if (entry.caption != entry.whilePaused) captionedByPace_.push_back({action, entry});
+                if (entry.command.action == Action::SaveAnimation) saveAnimation_ = action;
                 break;
             }
             case MenuItem::Speeds: AddSpeeds(*menu_); break;
             case MenuItem::Languages: AddLanguages(*menu_, MenuCaption(entry, pace)); break;
         }
     }
+    // At rest there is no loop to save: the entry says why.
+    menu_->setToolTipsVisible(true);
+    connect(menu_, &QMenu::aboutToShow, this, [this] {
+        if (saveAnimation_ == nullptr) return;
+        const QString reason = FromUtf8(UnavailableReason(*form_, {Action::SaveAnimation, 0}));
+        saveAnimation_->setEnabled(reason.isEmpty());
+        saveAnimation_->setToolTip(reason.isEmpty() ? saveAnimation_->text() : reason);
+        saveAnimation_->setStatusTip(reason);
+    });
     ShowPace(pace, false);
     return *menu_;
 }

@@ -26,8 +26,8 @@
 // Keys of the window (presentation/actions.h): Alt+F and Alt+E are a click on
 // "fotovoltaický jev" and "elektroluminiscenční jev", after which the slider shown has
 // the focus, as after any press of a button; Tab and Shift+Tab go through both buttons
-// and the slider on show; Ctrl+C copies the client area
-// as a picture; Ctrl+Q closes the window. The teacher's controls
+// and the slider on show; Ctrl+C copies the client area as a picture, Ctrl+S saves it
+// and Ctrl+Shift+S saves the running loop (desktop/saving.h); Ctrl+Q closes the window. The teacher's controls
 // (presentation/teacher_controls.h): P pauses and resumes, "." steps one tick, "-" and
 // "+" slow down and speed up; they and the window's other commands are also in the
 // context menu (right click, Shift+F10, the Menu key). Their state shows in the title,
@@ -64,6 +64,7 @@ class QMenu;
 namespace tarnivel {
 
 class ReducedView;
+class Saver;
 class SceneView;
 
 class MainWindow : public QScrollArea {
@@ -96,6 +97,8 @@ public:
     const QString& Announced() const { return announced_; }
     // The context menu, built on first use.
     QMenu& ContextMenu();
+    // The save entries' work (desktop/saving.h).
+    Saver& Saving() { return *saver_; }
 
     // Brings the widgets and the scene up to date with the model.
     void Mirror() { view_->Mirror(); }
@@ -157,6 +160,8 @@ private:
     std::unique_ptr<FormView> view_;   // after the model, which it refers to
     std::vector<QShortcut*> leaveFullScreen_;
     QMenu* menu_ = nullptr;
+    Saver* saver_ = nullptr;
+    QAction* saveAnimation_ = nullptr;   // disabled at rest, with the reason
     // The entries whose caption follows the pace (Pozastavit, Pokračovat).
     std::vector<std::pair<QAction*, MenuEntry>> captionedByPace_;
     QActionGroup* speedActions_ = nullptr;

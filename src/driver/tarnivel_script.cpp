@@ -17,7 +17,7 @@
 #include "presentation/about.h"
 #include "script/script_runner.h"
 #ifndef TARNIVEL_NO_PICTURES
-#include "driver/picture_writer.h"
+#include "qt_form/picture_writer.h"
 #endif
 #ifdef _WIN32
 #include <fcntl.h>

@@ -4,6 +4,9 @@
 
 #include "presentation/menu.h"
 
+#include "presentation/controls.h"
+#include "presentation/texts.h"
+
 namespace tarnivel {
 namespace {
 
@@ -115,6 +118,16 @@ std::string MenuLine(Platform platform, const MenuEntry& entry, Pace pace) {
 
 bool IgnoresRepeat(Action action) {
     return action == Action::TogglePause || action == Action::SavePicture || action == Action::SaveAnimation;
+}
+
+std::string SuggestedFileName(const TForm1& form, std::string_view extension) {
+    const bool photovoltaic = EffectOnShow(form) == Effect::Photovoltaic;
+    return std::string("tarnivel-") + (photovoltaic ? "photovoltaic-" : "electroluminescence-") +
+           std::to_string(ShownSlider(form).Position()) + "." + std::string(extension);
+}
+
+std::string SaveFailed(std::string_view why) {
+    return Sentence(Tr("Soubor se nepodařilo uložit: {1}"), {why});
 }
 
 std::string_view UnavailableReason(const TForm1& form, Command command) {

@@ -61,4 +61,11 @@ bool IgnoresRepeat(Action action);
 // with this reason.
 std::string_view UnavailableReason(const TForm1& form, Command command);
 
+// The name offered for a saved picture or loop of the state on show, by its effect and
+// the slider's position: "tarnivel-photovoltaic-1.png", "tarnivel-electroluminescence-2.gif".
+std::string SuggestedFileName(const TForm1& form, std::string_view extension);
+
+// What the error box says when a save failed, `why` being the writer's own words.
+std::string SaveFailed(std::string_view why);
+
 }  // namespace tarnivel

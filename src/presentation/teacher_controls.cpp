@@ -45,6 +45,7 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::SaveAnimation, Tr("Uložit animaci…")},
     {TeacherText::DownloadPicture, Tr("Uložit obrázek")},
     {TeacherText::AnimationAtRest, Tr("Uložit lze jen běžící animaci: posuňte posuvník na 1 nebo 2.")},
+    {TeacherText::SavingAnimation, Tr("Ukládá se animace…")},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.

@@ -78,6 +78,7 @@ enum class TeacherText {
     SaveAnimation,     // the window's menu: the loop as a file, asks where
     DownloadPicture,   // the page's toolbar: the picture downloaded
     AnimationAtRest,   // why the animation cannot be saved at rest
+    SavingAnimation,   // the progress of a loop being saved
 };
 std::string_view Text(TeacherText text);
 

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the script runner asks of a front end that makes pictures: the `png` and `gif`
-// commands. The runner decides which states are drawn (it ticks the model); the front end
-// draws the client area and writes the file. A front end without pictures (the web page)
-// gives the runner none, with the reason its `png` and `gif` lines fail with.
+// What the script runner asks of a front end that makes pictures: the `png`, `gif` and
+// `video` commands. The runner decides which states are drawn (it ticks the model); the
+// front end draws the client area and writes the file. A front end without pictures (the
+// web page) gives the runner none, with the reason its `png`, `gif` and `video` lines
+// fail with.
 #pragma once
 
 #include <memory>
@@ -15,11 +16,11 @@ namespace tarnivel {
 
 class TForm1;
 
-// One animated GIF being recorded. Destroyed without a successful Finish, it leaves no
-// file behind, and an older file of that name as it was.
-class GifRecording {
+// One animation (a GIF, a video) being recorded. Destroyed without a successful Finish,
+// it leaves no file behind, and an older file of that name as it was.
+class AnimationRecording {
 public:
-    virtual ~GifRecording() = default;
+    virtual ~AnimationRecording() = default;
 
     // The client area as the model shows it now becomes the next frame. Returns an empty
     // string on success, else what went wrong.
@@ -28,6 +29,7 @@ public:
     // Completes the file and puts it in place; returns an empty string or what went wrong.
     virtual std::string Finish() = 0;
 };
+using GifRecording = AnimationRecording;
 
 class PictureOutput {
 public:
@@ -40,8 +42,17 @@ public:
 
     // Starts a GIF of the client area at `scale`, every frame lasting `delayCentiseconds`,
     // looping forever. On failure returns nullptr and sets `problem`.
-    virtual std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, int delayCentiseconds,
-                                                   std::string& problem) = 0;
+    virtual std::unique_ptr<AnimationRecording> StartGif(const std::string& path, int scale, int delayCentiseconds,
+                                                         std::string& problem) = 0;
+
+    // Starts a video (.mp4 H.264, .webm VP9) of the client area at `scale`, one frame
+    // every `intervalMs`. On failure returns nullptr and sets `problem`.
+    virtual std::unique_ptr<AnimationRecording> StartVideo(const std::string& path, int scale, int intervalMs,
+                                                           std::string& problem) {
+        (void)path, (void)scale, (void)intervalMs;
+        problem = "this build cannot write videos";
+        return nullptr;
+    }
 };
 
 }  // namespace tarnivel

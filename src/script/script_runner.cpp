@@ -212,10 +212,10 @@ bool ScriptRunner::RunLine(std::string_view line) {
         if (path.empty()) return Fail("usage: png FILE");
         return Png(path);
     }
-    if (command == "gif") {
+    if (command == "gif" || command == "video") {
         const std::string_view rest = Trim(line.substr(command.size()));
-        if (rest.empty()) return Fail("usage: gif FILE [TICKS]");
-        return Gif(rest);
+        if (rest.empty()) return Fail("usage: " + std::string(command) + " FILE [TICKS]");
+        return Record(command, rest);
     }
     if (command == "scale") {
         if (arguments != 1) return Fail("usage: scale N");
@@ -333,16 +333,23 @@ bool ScriptRunner::SetLanguage(std::string_view code) {
     return true;
 }
 
-bool ScriptRunner::GifTick() {
+std::string ScriptRunner::LoopTick() {
     Timer* running = form_.RunningTimer();
-    if (running == nullptr) return Fail("gif: the timer stopped");
+    if (running == nullptr) return "the timer stopped";
     dispatcher_.Run([&] { clock_.TickNext(*running); });
-    return true;
+    return {};
 }
 
-// gif FILE [TICKS]. The last word is the tick count when it is a number, signed or not,
-// so that a file name may hold spaces as in `png` ("gif loop 1.gif" is one file).
-bool ScriptRunner::Gif(std::string_view arguments) {
+std::unique_ptr<FrameLoop> ScriptRunner::StartLoop(std::int64_t ticks) {
+    return std::make_unique<FrameLoop>(form_, [this] { return LoopTick(); }, [this] { return StateDigest(); }, ticks,
+                                       kMaxLoopSearch);
+}
+
+// gif FILE [TICKS], video FILE [TICKS]. The last word is the tick count when it is a
+// number, signed or not, so that a file name may hold spaces as in `png` ("gif loop
+// 1.gif" is one file).
+bool ScriptRunner::Record(std::string_view command, std::string_view arguments) {
+    const std::string name(command);
     std::string_view path = arguments;
     std::string_view ticksText;
     const auto space = arguments.find_last_of(" \t");
@@ -356,47 +363,35 @@ bool ScriptRunner::Gif(std::string_view arguments) {
     }
     std::int64_t ticks = 0;
     if (!ticksText.empty() && (!ParseCount(ticksText, kMaxGifTicks, ticks) || ticks == 0)) {
-        return Fail("gif: ticks " + Quoted(ticksText) + " is not a number from 1 to " + std::to_string(kMaxGifTicks));
+        return Fail(name + ": ticks " + Quoted(ticksText) + " is not a number from 1 to " + std::to_string(kMaxGifTicks));
     }
-    if (!pictures_) return Fail("gif: " + noPictures_);
-    if (!CheckPath("gif", path)) return false;
+    if (!pictures_) return Fail(name + ": " + noPictures_);
+    if (!CheckPath(command, path)) return false;
     const Timer* running = form_.RunningTimer();
-    if (running == nullptr) return FailWithNoTimer("gif");
-    // 100 ms is 10 centiseconds, 50 ms is 5.
-    const int delay = std::max(1, (running->Interval() + 5) / 10);
+    if (running == nullptr) return FailWithNoTimer(command);
 
     const std::string file(path);
     const LanguageScope shown(*language_);
     std::string problem;
-    std::unique_ptr<GifRecording> recording = pictures_->StartGif(file, scale_, delay, problem);
-    if (!recording) return Fail("gif: " + problem);
-
-    std::int64_t frames = ticks + 1;
-    if (ticks == 0) {
-        // The first state that comes again starts the loop; its distance is the period.
-        std::unordered_map<std::uint64_t, std::int64_t> seen;
-        seen.emplace(StateDigest(), 0);
-        for (std::int64_t t = 1;; ++t) {
-            if (t > kMaxLoopSearch) {
-                return Fail("gif: no state repeats within " + std::to_string(kMaxLoopSearch) + " ticks");
-            }
-            if (!GifTick()) return false;
-            const auto [at, added] = seen.emplace(StateDigest(), t);
-            if (!added) {
-                frames = t - at->second;
-                break;
-            }
-        }
+    std::unique_ptr<AnimationRecording> recording;
+    if (command == "gif") {
+        // 100 ms is 10 centiseconds, 50 ms is 5.
+        const int delay = std::max(1, (running->Interval() + 5) / 10);
+        recording = pictures_->StartGif(file, scale_, delay, problem);
+    } else {
+        recording = pictures_->StartVideo(file, scale_, running->Interval(), problem);
     }
-    for (std::int64_t i = 0; i < frames; ++i) {
-        if (i > 0 && !GifTick()) return false;
-        problem = recording->AddFrame(form_);
-        if (!problem.empty()) return Fail("gif: " + problem);
+    if (!recording) return Fail(name + ": " + problem);
+
+    const std::unique_ptr<FrameLoop> loop = StartLoop(ticks);
+    while (!loop->Done()) {
+        if (!loop->Step(*recording)) return Fail(name + ": " + loop->Problem());
     }
     problem = recording->Finish();
-    if (!problem.empty()) return Fail("gif: " + problem);
-    std::string done = "gif " + file + ": " + std::to_string(frames) + " frames";
-    if (ticks == 0) done += ", one period of " + std::to_string(frames) + " ticks";
+    if (!problem.empty()) return Fail(name + ": " + problem);
+    const std::string frames = std::to_string(loop->Frames());
+    std::string done = name + " " + file + ": " + frames + " frames";
+    if (ticks == 0) done += ", one period of " + frames + " ticks";
     out_.Write(done + '\n');
     return true;
 }

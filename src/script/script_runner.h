@@ -11,8 +11,9 @@
 //   wait MS                         MS milliseconds of virtual time pass
 //   png FILE                        the window's client area as a PNG
 //   gif FILE [TICKS]                an animated GIF: TICKS ticks, or one period of the loop
+//   video FILE [TICKS]              the same as a video: .mp4 (H.264) or .webm (VP9)
 //   scale N                         later pictures N times larger (1..4), no smoothing
-//   lang CODE                       later captions in `state`, `png` and `gif` in that
+//   lang CODE                       later captions in `state` and the pictures in that
 //                                   language (cs, the default, de, en, sk)
 //   state                           the state block
 //
@@ -32,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "script/frame_loop.h"
 #include "script/picture_output.h"
 #include "model/dispatcher.h"
 #include "model/form.h"
@@ -109,6 +111,10 @@ public:
 
     int Scale() const { return scale_; }
 
+    // The frames of `gif` and `video` from the state on show (script/frame_loop.h), for a
+    // window that records them in slices: `ticks` ticks, or one period of the loop at 0.
+    std::unique_ptr<FrameLoop> StartLoop(std::int64_t ticks);
+
     TForm1& Form() { return form_; }
     VirtualClock& Clock() { return clock_; }
 
@@ -125,11 +131,11 @@ private:
     bool Tick(std::string_view count);
     bool Wait(std::string_view ms);
     bool Png(std::string_view path);
-    bool Gif(std::string_view arguments);
+    bool Record(std::string_view command, std::string_view arguments);
     bool SetScale(std::string_view value);
     bool SetLanguage(std::string_view code);
-    // One tick of the running timer for `gif`; fails when none runs any more.
-    bool GifTick();
+    // One tick of the running timer for an animation: "" or what went wrong.
+    std::string LoopTick();
     bool CheckPath(std::string_view command, std::string_view path);
 
     // The stream forms' adapters, owned here.

@@ -20,8 +20,8 @@
 #include <csignal>
 #include <sstream>
 
-#include "driver/gif_encoder.h"
-#include "driver/picture_writer.h"
+#include "encoders/gif_encoder.h"
+#include "qt_form/picture_writer.h"
 #include "script/script_runner.h"
 #include "model/form.h"
 

@@ -12,7 +12,7 @@
 
 #include <sstream>
 
-#include "driver/picture_writer.h"
+#include "qt_form/picture_writer.h"
 #include "script/script_runner.h"
 #include "scene/compositor.h"
 #include "support/running_programs.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "driver/gif_encoder.h"
+#include "encoders/gif_encoder.h"
 
 #include <gif_lib.h>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "driver/replacing_file.h"
+#include "encoders/replacing_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -2,17 +2,19 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "driver/picture_writer.h"
+#include "qt_form/picture_writer.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QImageWriter>
 
 #include <algorithm>
+#include <utility>
 
 #include "qt_form/form_view.h"
-#include "driver/gif_encoder.h"
-#include "driver/replacing_file.h"
+#include "encoders/gif_encoder.h"
+#include "encoders/replacing_file.h"
+#include "encoders/video_encoder.h"
 #include "presentation/controls.h"
 #include "scene/colors.h"
 #include "scene/scene.h"
@@ -40,30 +42,43 @@ QImage Enlarged(const QImage& image, int scale) {
     return out;
 }
 
-class WindowGif final : public GifRecording {
+// An animation of the client area through one of the encoders (GifEncoder,
+// VideoEncoder), which take 0xRRGGBB frames of the form's size.
+template <typename Encoder>
+class WindowAnimation final : public AnimationRecording {
 public:
-    WindowGif(WindowPictures& pictures, const std::string& path, int scale, int delay)
-        : pictures_(pictures), encoder_(path, kSceneWidth, kSceneHeight, scale, delay, SceneColors()) {}
+    template <typename... Settings>
+    WindowAnimation(WindowPictures& pictures, const std::string& path, int scale, int time, Settings&&... settings)
+        : pictures_(pictures),
+          encoder_(path, kSceneWidth, kSceneHeight, scale, time, std::forward<Settings>(settings)...) {}
 
     bool Open() { return encoder_.Open(); }
     const std::string& Error() const { return encoder_.Error(); }
 
-    std::string AddFrame(TForm1& form) override;
+    std::string AddFrame(TForm1& form) override {
+        const QImage image = pictures_.ClientImage(form);
+        if (image.format() != QImage::Format_RGB32 || image.width() != kSceneWidth || image.height() != kSceneHeight) {
+            return "the window drew a picture of an unexpected size";
+        }
+        const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
+        if (!encoder_.AddFrame(pixels, image.bytesPerLine() / 4)) return encoder_.Error();
+        return {};
+    }
     std::string Finish() override { return encoder_.Finish() ? std::string() : encoder_.Error(); }
 
 private:
     WindowPictures& pictures_;
-    GifEncoder encoder_;
+    Encoder encoder_;
 };
 
-std::string WindowGif::AddFrame(TForm1& form) {
-    const QImage image = pictures_.ClientImage(form);
-    if (image.format() != QImage::Format_RGB32 || image.width() != kSceneWidth || image.height() != kSceneHeight) {
-        return "the window drew a picture of an unexpected size";
+template <typename Encoder, typename... Settings>
+std::unique_ptr<AnimationRecording> StartAnimation(std::string& problem, Settings&&... settings) {
+    auto animation = std::make_unique<WindowAnimation<Encoder>>(std::forward<Settings>(settings)...);
+    if (!animation->Open()) {
+        problem = animation->Error();
+        return nullptr;
     }
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
-    if (!encoder_.AddFrame(pixels, image.bytesPerLine() / 4)) return encoder_.Error();
-    return {};
+    return animation;
 }
 
 }  // namespace
@@ -76,12 +91,16 @@ struct Offscreen {
     std::unique_ptr<FormView> view;
 
     explicit Offscreen(TForm1& model) {
-        // Headless, unscaled: the picture does not depend on the screen it runs on.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qunsetenv("QT_SCALE_FACTOR");
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        qInstallMessageHandler(KeepSeriousMessages);
-        app = std::make_unique<QApplication>(argc, argv);
+        // In a program of its own (the driver) headless and unscaled: the picture does not
+        // depend on the screen it runs on. In the window the view is never shown, and
+        // draws at one pixel a layout pixel all the same.
+        if (QApplication::instance() == nullptr) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qunsetenv("QT_SCALE_FACTOR");
+            qunsetenv("QT_SCREEN_SCALE_FACTORS");
+            qInstallMessageHandler(KeepSeriousMessages);
+            app = std::make_unique<QApplication>(argc, argv);
+        }
         view = std::make_unique<FormView>(model);
     }
 };
@@ -95,7 +114,11 @@ QImage WindowPictures::ClientImage(TForm1& form) {
 }
 
 std::string WindowPictures::WritePng(TForm1& form, const std::string& path, int scale) {
-    const QImage image = Enlarged(ClientImage(form), scale).convertToFormat(QImage::Format_RGB888);
+    return WritePngFile(ClientImage(form), path, scale);
+}
+
+std::string WritePngFile(const QImage& client, const std::string& path, int scale) {
+    const QImage image = Enlarged(client, scale).convertToFormat(QImage::Format_RGB888);
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     QImageWriter writer(&bytes, "png");
@@ -108,14 +131,14 @@ std::string WindowPictures::WritePng(TForm1& form, const std::string& path, int 
     return {};
 }
 
-std::unique_ptr<GifRecording> WindowPictures::StartGif(const std::string& path, int scale, int delay,
-                                                       std::string& problem) {
-    auto gif = std::make_unique<WindowGif>(*this, path, scale, delay);
-    if (!gif->Open()) {
-        problem = gif->Error();
-        return nullptr;
-    }
-    return gif;
+std::unique_ptr<AnimationRecording> WindowPictures::StartGif(const std::string& path, int scale, int delay,
+                                                             std::string& problem) {
+    return StartAnimation<GifEncoder>(problem, *this, path, scale, delay, SceneColors());
+}
+
+std::unique_ptr<AnimationRecording> WindowPictures::StartVideo(const std::string& path, int scale, int intervalMs,
+                                                               std::string& problem) {
+    return StartAnimation<VideoEncoder>(problem, *this, path, scale, intervalMs);
 }
 
 std::vector<std::uint32_t> SceneColors() {

@@ -31,7 +31,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "driver/replacing_file.h"
+#include "encoders/replacing_file.h"
 
 struct GifFileType;
 

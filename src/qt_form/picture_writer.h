@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Tarnivel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The form's pictures as files, the driver's `png`, `gif` and `video` and the window's
+// save entries: the client area of the window as the window shows it, drawn by the
+// window's own form view (in the driver on Qt's offscreen platform), the form's size
+// whatever the screen, enlarged by the scale with every pixel an exact block. The driver
+// starts Qt on the first picture only, so scripts without pictures never touch it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "script/picture_output.h"
+
+class QImage;
+
+namespace tarnivel {
+
+struct Offscreen;
+
+class WindowPictures final : public PictureOutput {
+public:
+    WindowPictures();
+    ~WindowPictures() override;
+
+    std::string WritePng(TForm1& form, const std::string& path, int scale) override;
+    std::unique_ptr<AnimationRecording> StartGif(const std::string& path, int scale, int delayCentiseconds,
+                                                 std::string& problem) override;
+    std::unique_ptr<AnimationRecording> StartVideo(const std::string& path, int scale, int intervalMs,
+                                                   std::string& problem) override;
+
+    // The client area as the window shows it now, RGB32, one pixel per layout pixel: the
+    // picture every frame is made of. One window serves every picture, so `form` is the
+    // same model each time (the runner has one).
+    QImage ClientImage(TForm1& form);
+
+private:
+    std::unique_ptr<Offscreen> view_;
+};
+
+std::unique_ptr<PictureOutput> MakePictureWriter();
+
+// Writes `client` (the client area, one pixel a layout pixel) as a PNG, each pixel an
+// exact `scale` x `scale` block, replacing an older file only when complete. Returns an
+// empty string or what went wrong.
+std::string WritePngFile(const QImage& client, const std::string& path, int scale);
+
+// Every colour the compositor can put into the scene: the colours of all pictures and
+// the fills of the panels it draws. A GIF keeps them exact.
+std::vector<std::uint32_t> SceneColors();
+
+}  // namespace tarnivel
