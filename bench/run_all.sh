@@ -84,6 +84,10 @@ section "The driver's loop GIFs: size of one period (goal <= 2 MB), writing agai
 "$bin/tarnivel_gif_bench" "$work" | tee "$work/gif"
 while read -r line; do note "loop GIF        $line"; done < "$work/gif"
 
+section "The driver's loop videos: size against the GIF (goal <= 1/4), each frame's PSNR (goal >= 35 dB)"
+"$bin/tarnivel_video_bench" "$work" | tee "$work/video"
+while read -r line; do note "loop video      $line"; done < "$work/video"
+
 # ---- everything below runs on one private X server ----
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)

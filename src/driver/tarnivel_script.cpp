@@ -4,7 +4,7 @@
 
 // tarnivel-script: runs a script (the file named as the one argument, or standard
 // input) against the program's model and prints state blocks; see script_runner.h.
-// Built without pictures (the Windows edition), `png` and `gif` lines fail with a reason.
+// Built without pictures (the Windows edition), `png`, `gif` and `video` lines fail with a reason.
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +49,9 @@ constexpr std::string_view kHelp =
     "  gif FILE [TICKS]              write an animated GIF: the current state and TICKS\n"
     "                                ticks after it, or without TICKS one seamless period\n"
     "                                of the loop\n"
+    "  video FILE [TICKS]            the same as a video for slides: FILE.mp4 is H.264\n"
+    "                                (yuv420p, fast start), FILE.webm is VP9; one frame\n"
+    "                                a tick (10 per second at 100 ms)\n"
     "  scale N                       later pictures N times larger (1 to 4)\n"
     "  lang CODE                     later captions in state and pictures in that\n"
     "                                language: cs (the default), de, en or sk\n"

@@ -204,11 +204,11 @@ bool VideoEncoder::Open() {
     if (c->format->oformat->flags & AVFMT_GLOBALHEADER) e.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* options = nullptr;
     if (mp4) {
-        // Flat colours and sharp edges: "animation" keeps them, crf 20 keeps every frame
+        // Flat colours and sharp edges: "animation" keeps them, crf 24 keeps every frame
         // above 35 dB against the picture (bench/video_bench.cpp).
-        av_dict_set(&options, "preset", "medium", 0);
+        av_dict_set(&options, "preset", "slow", 0);
         av_dict_set(&options, "tune", "animation", 0);
-        av_dict_set(&options, "crf", "23", 0);
+        av_dict_set(&options, "crf", "24", 0);
     } else {
         av_dict_set(&options, "crf", "38", 0);
         av_dict_set(&options, "b", "0", 0);

@@ -232,9 +232,24 @@
       toggleFullScreen();
     } else if (action === Action["leave-full-screen"]) {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    } else if (action === Action["save-picture"]) {
+      whenRunning(savePicture);
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }
+  }
+
+  // The canvas as it is, one pixel a form pixel, downloaded as a PNG named by the state.
+  function savePicture() {
+    const name = core.UTF8ToString(core._tarnivel_picture_name());
+    canvas.toBlob((blob) => {
+      if (!blob) return;
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }, "image/png");
   }
 
   // The key's name for the core: the character it types; on a layout without Latin

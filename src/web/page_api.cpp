@@ -474,6 +474,13 @@ EMSCRIPTEN_KEEPALIVE int tarnivel_key(const char* name, int length, int modifier
 
 EMSCRIPTEN_KEEPALIVE int tarnivel_key_value() { return tarnivel::keyValue; }
 
+// The name of the picture the toolbar's "Uložit obrázek" downloads, by the state on show:
+// "tarnivel-photovoltaic-1.png".
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_picture_name() {
+    tarnivel::text = tarnivel::SuggestedFileName(page->Form(), "png");
+    return tarnivel::text.c_str();
+}
+
 // Whether a held key's repeats are ignored for the action numbered `action` (holding P
 // pauses once).
 EMSCRIPTEN_KEEPALIVE int tarnivel_ignores_repeat(int action) {

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's toolbar, built from the teacher's menu for the page as the core gives it
-// (presentation/menu.h: the pause and step buttons, the speed choice, the language choice
-// and the full-screen button, each caption with its key): the page's own counterpart of
+// (presentation/menu.h: the pause and step buttons, the speed choice, the language choice,
+// the full-screen button and the picture's download, each caption with its key): the page's own counterpart of
 // the window's context menu. It only builds and names the parts; what they do is the
 // page's (`on`).
 "use strict";
@@ -45,7 +45,7 @@ class TarnivelToolbar {
       part.id = TarnivelToolbar.ids[name] || name;
       if (entry.keys) part.setAttribute("aria-keyshortcuts", entry.keys);
       // What works only with the core (the teacher's controls) goes if it cannot start.
-      if (entry.item === "speeds" || TarnivelToolbar.teachers.includes(entry.action)) part.dataset.teacher = "";
+      if (entry.item === "speeds" || TarnivelToolbar.needCore.includes(entry.action)) part.dataset.teacher = "";
       this.parts[name] = part;
     }
     this.name(words);
@@ -89,7 +89,7 @@ class TarnivelToolbar {
 
   // In full screen only the teacher's controls stay.
   showFullScreen(on) {
-    for (const name of ["toggle-full-screen", "languages", "languageLabel"]) this.parts[name].hidden = on;
+    for (const name of ["toggle-full-screen", "save-picture", "languages", "languageLabel"]) this.parts[name].hidden = on;
   }
 
   hideTeacher() {
@@ -103,5 +103,6 @@ class TarnivelToolbar {
 
 // The page's ids of the parts (the tests and the style know them by these).
 TarnivelToolbar.ids = { "toggle-pause": "pause", step: "step", "toggle-full-screen": "fullscreen", speeds: "speed",
-                        languages: "language" };
+                        languages: "language", "save-picture": "save-picture" };
 TarnivelToolbar.teachers = ["toggle-pause", "step", "slower", "faster"];
+TarnivelToolbar.needCore = [...TarnivelToolbar.teachers, "save-picture"];
