@@ -80,6 +80,7 @@ UINT VirtualKey(Key key) {
         case Key::E: return 'E';
         case Key::F: return 'F';
         case Key::Q: return 'Q';
+        case Key::S: return 'S';
         // The teacher's keys go by the character they type (PreTranslate).
         case Key::P:
         case Key::Period:
@@ -367,6 +368,8 @@ void FormWindow::Perform(Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster: TeachAndShow(command.action); return;
+        case Action::SavePicture:
+        case Action::SaveAnimation: return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }
