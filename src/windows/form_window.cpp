@@ -25,7 +25,6 @@ namespace tarnivel {
 namespace {
 
 constexpr UINT kTickMessage = WM_APP + 1;
-constexpr UINT kErrorMessage = WM_APP + 2;
 // Command ids of the keys: this plus the binding's place in the key table (1 and 2 are
 // the dialog navigation's Enter and Escape).
 constexpr WORD kFirstKeyCommand = 100;
@@ -368,8 +367,8 @@ void FormWindow::Perform(Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster: TeachAndShow(command.action); return;
-        case Action::SavePicture:
-        case Action::SaveAnimation: return;
+        case Action::SavePicture: SavePicture(); return;
+        case Action::SaveAnimation: SaveAnimation(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }

@@ -21,7 +21,9 @@
 // What is a control, its words, the scene's description, the fit and the keys come from
 // the presentation floor (src/presentation): Alt+F and Alt+E click "fotovoltaický jev"
 // and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
-// copies the form as a bitmap, Ctrl+Q closes, F11 full screen (F11 or Escape leave it);
+// copies the form as a bitmap, Ctrl+S saves it as a PNG file (Ctrl+Shift+S says that
+// only the Linux edition saves the animation), Ctrl+Q closes, F11 full screen (F11 or
+// Escape leave it);
 // Tab and Shift+Tab go round both buttons and the scroll bar on show; Space, Enter and
 // Return press a focused button; after any press the scroll bar on show has the focus;
 // a caption too wide in the font the system gives takes a smaller size; a focused
@@ -138,6 +140,8 @@ private:
     void ShowContextMenu(LPARAM where);
     void SwitchByKey(Effect effect);
     void CopyPicture();
+    void SavePicture();
+    void SaveAnimation();
     void ShowNextError();
     void ApplyScale(int scale);
     void FollowWindowState();
