@@ -41,8 +41,6 @@ private:
     std::unique_ptr<Offscreen> view_;
 };
 
-std::unique_ptr<PictureOutput> MakePictureWriter();
-
 // Writes `client` (the client area, one pixel a layout pixel) as a PNG, each pixel an
 // exact `scale` x `scale` block, replacing an older file only when complete. Returns an
 // empty string or what went wrong.
