@@ -94,7 +94,7 @@ struct Offscreen {
         // In a program of its own (the driver) headless and unscaled: the picture does not
         // depend on the screen it runs on. In the window the view is never shown, and
         // draws at one pixel a layout pixel all the same.
-        if (QApplication::instance() == nullptr) {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             qunsetenv("QT_SCALE_FACTOR");
             qunsetenv("QT_SCREEN_SCALE_FACTORS");
