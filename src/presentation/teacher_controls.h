@@ -74,6 +74,8 @@ enum class TeacherText {
     Slowest,
     AnnounceFastest,
     AnnounceSlowest,
+    Photovoltaic,   // menu: the effect buttons' own captions
+    Electroluminescence,
 };
 std::string_view Text(TeacherText text);
 

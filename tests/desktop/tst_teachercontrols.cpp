@@ -216,7 +216,8 @@ void TestTeacherControls::contextMenu() {
         if (action->isSeparator()) continue;
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
     }
-    QCOMPARE(items, (QStringList{"Pozastavit\tP", "Krok\t.", "Pomaleji\t-", "Rychleji\t+", "Rychlost 1x\t",
+    QCOMPARE(items, (QStringList{"Pozastavit\tP", "Krok\t.", "fotovoltaický jev\tAlt+F",
+                                 "elektroluminiscenční jev\tAlt+E", "Pomaleji\t-", "Rychleji\t+", "Rychlost 1x\t",
                                  "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Celá obrazovka\tF11",
                                  "Kopírovat obrázek\tCtrl+C", "Jazyk\t", "Konec\tCtrl+Q"}));
     const auto item = [&](const QString& text) {

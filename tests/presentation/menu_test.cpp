@@ -40,7 +40,7 @@ std::vector<std::string> Lines(Platform platform, Pace pace) {
 TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
-        "Pozastavit\tP", "Krok\t.", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
+        "Pozastavit\tP", "Krok\t.", "---", "fotovoltaický jev\tAlt+F", "elektroluminiscenční jev\tAlt+E", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
         "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
     EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
@@ -54,7 +54,7 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
 
 TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
-    EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "[languages: Sprache]");
+    EXPECT_EQ(Lines(Platform::Desktop, {}).at(13), "[languages: Sprache]");
     EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Vollbild\tF");
 }
 
@@ -69,9 +69,11 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
     const Case cases[] = {
         {Platform::Windows, 0, {}, "Pause\tP"},
         {Platform::Windows, 0, {true, 1}, "Resume\tP"},
-        {Platform::Windows, 8, {}, "Copy picture\tCtrl+C"},
-        {Platform::Windows, 5, {}, "Speed"},         // a choice has no key of its own
-        {Platform::Desktop, 7, {}, "Full screen"},   // Qt's menu shows the key itself
+        {Platform::Windows, 3, {}, "photovoltaic effect\tAlt+F"},
+        {Platform::Windows, 11, {}, "Copy picture\tCtrl+C"},
+        {Platform::Windows, 8, {}, "Speed"},          // a choice has no key of its own
+        {Platform::Desktop, 10, {}, "Full screen"},   // Qt's menu shows the key itself
+        {Platform::Desktop, 4, {}, "electroluminescence"},
         {Platform::Web, 0, {true, 1}, "Pause (P)"},
         {Platform::Web, 1, {}, "Step (.)"},
         {Platform::Web, 4, {}, "Full screen (F)"},
