@@ -261,6 +261,10 @@ void TestTeacherControls::contextMenu() {
     item("Pokračovat")->trigger();
     QCOMPARE(window_->CurrentPace(), (Pace{false, 2}));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tarnivel – zpomaleno 2x"));
+    // An effect from the menu is chosen as by its button: the slider beside it has the focus.
+    item("elektroluminiscenční jev")->trigger();
+    QVERIFY(window_->Form().ScrollBar2.Visible());
+    QCOMPARE(Focused()->objectName(), QStringLiteral("ScrollBar2"));
 }
 
 // The menu is the floor's teacher's menu for the desktop, entry for entry, in every
