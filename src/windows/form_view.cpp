@@ -128,7 +128,6 @@ void FormWindow::Mirror() {
         const Rect r = area.Intersected({0, 0, kSceneWidth, kSceneHeight});
         if (r.Empty()) continue;
         compositor_.Compose(r);
-        Enlarge(r);
         // Reduced, a pixel's smoothing reaches into its neighbours on the screen.
         const int reach = Reduced() ? 1 : 0;
         const RECT device{Device(r.left) - reach, Device(r.top) - reach, Device(r.Right()) + reach,
@@ -236,20 +235,8 @@ void FormWindow::ApplyPlan(FitPlan plan) {
     if (plan.scale == scale_ && plan.size == shown_) return;
     scale_ = plan.scale;
     shown_ = plan.size;
-    if (enlarged_ != nullptr) {
-        SelectObject(enlarged_, enlargedOld_);
-        DeleteObject(enlargedBitmap_);
-        DeleteDC(enlarged_);
-        enlarged_ = nullptr;
-    }
-    if (plan.Reduced()) {
-        const HDC screen = GetDC(scene_);
-        enlarged_ = CreateCompatibleDC(screen);
-        enlargedBitmap_ = CreateCompatibleBitmap(screen, kSceneWidth * scale_, kSceneHeight * scale_);
-        ReleaseDC(scene_, screen);
-        enlargedOld_ = SelectObject(enlarged_, enlargedBitmap_);
-        Enlarge({0, 0, kSceneWidth, kSceneHeight});
-    }
+    across_ = plan.Reduced() ? ReductionOf(kSceneWidth, Device(kSceneWidth)) : ReductionAxis{};
+    down_ = plan.Reduced() ? ReductionOf(kSceneHeight, Device(kSceneHeight)) : ReductionAxis{};
     SetWindowPos(scene_, nullptr, 0, 0, Device(kSceneWidth), Device(kSceneHeight), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const auto& control : controls_) {
         Place(*control);
@@ -259,27 +246,23 @@ void FormWindow::ApplyPlan(FitPlan plan) {
     UpdateScrollBars();
 }
 
-// The frame's pixels in `area` onto the enlarged bitmap, each a block, while reduced.
-void FormWindow::Enlarge(const Rect& area) {
-    if (enlarged_ == nullptr) return;
-    const Raster& frame = compositor_.Frame();
-    SetStretchBltMode(enlarged_, COLORONCOLOR);
-    StretchDIBits(enlarged_, area.left * scale_, area.top * scale_, area.width * scale_, area.height * scale_, area.left,
-                  frame.height - area.Bottom(), area.width, area.height, frame.pixels.data(), &frameInfo_,
-                  DIB_RGB_COLORS, SRCCOPY);
-}
-
 void FormWindow::PaintScene(HDC dc, const RECT& area) {
-    if (enlarged_ != nullptr) {
-        // The whole enlarged frame reduced onto the whole scene, clipped to the area, so
-        // that each part is smoothed as its neighbours are.
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, 0, 0, Device(kSceneWidth), Device(kSceneHeight), enlarged_, 0, 0, kSceneWidth * scale_,
-                   kSceneHeight * scale_, SRCCOPY);
+    const Raster& frame = compositor_.Frame();
+    if (Reduced()) {
+        // The area's shown pixels worked out from the frame (GDI's HALFTONE reduction of
+        // the whole enlarged frame costs several frames' time under Wine).
+        const Rect r = Rect{static_cast<int>(area.left), static_cast<int>(area.top),
+                            static_cast<int>(area.right - area.left), static_cast<int>(area.bottom - area.top)}
+                           .Intersected({0, 0, Device(kSceneWidth), Device(kSceneHeight)});
+        if (r.Empty()) return;
+        reduced_.resize(static_cast<std::size_t>(r.width) * r.height);
+        Reduce(frame, across_, down_, r, reduced_.data());
+        BITMAPINFO info = frameInfo_;
+        info.bmiHeader.biWidth = r.width;
+        info.bmiHeader.biHeight = -r.height;
+        SetDIBitsToDevice(dc, r.left, r.top, r.width, r.height, 0, 0, 0, r.height, reduced_.data(), &info, DIB_RGB_COLORS);
         return;
     }
-    const Raster& frame = compositor_.Frame();
     // The layout pixels the area touches, drawn as k x k blocks.
     const int left = area.left / scale_;
     const int top = area.top / scale_;

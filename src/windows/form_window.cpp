@@ -204,11 +204,6 @@ FormWindow::~FormWindow() {
     for (const auto& [caption, font] : fonts_) DeleteObject(font);
     for (const auto& [color, brush] : brushes_) DeleteObject(brush);
     if (white_ != nullptr) DeleteObject(white_);
-    if (enlarged_ != nullptr) {
-        SelectObject(enlarged_, enlargedOld_);
-        DeleteObject(enlargedBitmap_);
-        DeleteDC(enlarged_);
-    }
 }
 
 void FormWindow::Show(int showCommand) {

@@ -14,8 +14,9 @@
 //   the scene      Panel6, the form at a whole scale k: the compositor's frame, each
 //                  scene pixel a k x k block (StretchDIBits, stale rectangles only);
 //                  where k would leave much of the screen empty (presentation/fit.h),
-//                  kept at k + 1 in a bitmap and reduced smoothly (HALFTONE) to the
-//                  form's size, the controls placed and drawn at that size
+//                  the frame at k + 1 reduced smoothly to the form's size, worked out
+//                  for the stale rectangles only (scene/pictures/reduction.h), the
+//                  controls placed and drawn at that size
 //   the panel      Panel1, the control panel: its fill and raised bevel
 //   its controls   Panel2 and Panel3 as owner-drawn push buttons with the panels'
 //                  bevels, Label1 and Label2 as static texts in Times New Roman, and the
@@ -44,6 +45,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -60,6 +62,7 @@
 #include "presentation/looks.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
+#include "scene/pictures/reduction.h"
 #include "windows/accessible.h"
 #include "windows/win_timer_service.h"
 
@@ -145,8 +148,7 @@ private:
     // A place in an element, in layout pixels, in its window on the screen.
     std::function<int(int)> Across(const Element& e) const;
     std::function<int(int)> Down(const Element& e) const;
-    bool Reduced() const { return enlarged_ != nullptr; }
-    void Enlarge(const Rect& area);
+    bool Reduced() const { return !across_.first.empty(); }
     void FollowWindowState();
     void UpdateScrollBars();
     void ToggleFullScreen();
@@ -179,9 +181,8 @@ private:
     FitPlan chosen_{1, {kSceneWidth, kSceneHeight}};
     int scale_ = 1;                                   // the whole scale the scene is drawn at
     PixelSize shown_{kSceneWidth, kSceneHeight};      // the form on the screen
-    HDC enlarged_ = nullptr;                          // while reduced: the frame at scale_
-    HBITMAP enlargedBitmap_ = nullptr;
-    HGDIOBJ enlargedOld_ = nullptr;
+    ReductionAxis across_, down_;                     // while reduced
+    std::vector<std::uint32_t> reduced_;              // the pixels of the area painted last
     int scrollX_ = 0;
     int scrollY_ = 0;
     bool fullScreen_ = false;
