@@ -10,6 +10,8 @@
 // The keys, one table per platform (KeyBindings):
 //   desktop and Windows   Alt+F, Alt+E    choose the photovoltaic effect, electroluminescence
 //                         Ctrl+C          copy the picture
+//                         Ctrl+S          save the picture (PNG)
+//                         Ctrl+Shift+S    save the animation's loop (GIF, MP4, WebM)
 //                         Ctrl+Q          quit
 //                         F11             full screen on and off; Escape leaves it
 //   web                   F               full screen on and off
@@ -53,8 +55,10 @@ enum class Action {
     Slower,             // normal, 1/2, 1/4 of the speed
     Faster,
     // The language comes here.
+    SavePicture,        // the front end's: the picture on show as a file
+    SaveAnimation,      // the running animation's loop as a file; not at rest
 };
-inline constexpr int kActionCount = static_cast<int>(Action::Faster) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::SaveAnimation) + 1;
 
 struct Command {
     Action action = Action::None;
@@ -70,7 +74,7 @@ enum class Platform { Desktop, Web, Windows };
 
 // The keys that mean something somewhere. Letters are Latin letters, whatever the
 // keyboard layout.
-enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus };
+enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus, S };
 
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };
 // A binding with these modifiers takes the key with any modifiers held.
