@@ -118,13 +118,14 @@ async function ticksAndMemory() {
   const cdp = await tab.context.newCDPSession(page);
   await page.goto(pageUrl());
   await page.evaluate(() => window.tarnivel.ready);
-  const ticks = async (label, interval) => {
+  // `budget`: the goal, in % of 50 ms (a full-screen frame has the whole of it).
+  const ticks = async (label, interval, budget = 2) => {
     await page.waitForTimeout(seconds * 1000);
     const t = await page.evaluate(() => window.tarnivel.tickTimes());
     const m = median(t), p95 = percentile(t, 0.95);
     const share = (100 * m) / 50;
-    row(`tick work, ${label} (${t.length} ticks of ${interval} ms), median / 95th pct`, "<= 2 % of 50 ms",
-        `${m.toFixed(3)} ms = ${share.toFixed(2)} % / ${p95.toFixed(3)} ms`, share <= 2);
+    row(`tick work, ${label} (${t.length} ticks of ${interval} ms), median / 95th pct`, `<= ${budget} % of 50 ms`,
+        `${m.toFixed(3)} ms = ${share.toFixed(2)} % / ${p95.toFixed(3)} ms`, share <= budget);
     return m;
   };
   // Photovoltaic: 1 then 2 (strong light: 32 carriers, 4 photons).
@@ -148,8 +149,8 @@ async function ticksAndMemory() {
     await page.setViewportSize(size);
     await page.waitForTimeout(200);
     await page.evaluate(() => window.tarnivel.tickTimes());
-    const full = await ticks(`1.9 V, ${size.width} x ${size.height}`, 50);
-    row(`  against the 1.9 V tick at 1000 x 600`, "<= one 50 ms frame", `${(full / windowed).toFixed(2)}x`, full <= 50);
+    const full = await ticks(`1.9 V, full screen ${size.width} x ${size.height}`, 50, 100);
+    row(`  against the 1.9 V tick at 1000 x 600`, "", `${(full / windowed).toFixed(2)}x`, true);
   }
   await page.setViewportSize({ width: 1000, height: 600 });
   await page.keyboard.press("Home");

@@ -69,12 +69,23 @@ class TarnivelSharp {
     this.enlarge(0, 0, this.scene.width, this.scene.height);
   }
 
-  // The part of the scene at (left, top) onto the sharp canvas, each pixel a block.
-  enlarge(left, top, width, height) {
+  // The part of the scene at (left, top) onto the sharp canvas, each pixel a block:
+  // `rgba` its pixels, else read from the scene's canvas. Enlarged here and put whole:
+  // drawImage from the scene's canvas costs Chromium a copy of that canvas for every
+  // strip, seconds a tick.
+  enlarge(left, top, width, height, rgba) {
     const k = this.scale;
-    if (!k) return;
-    this.context.imageSmoothingEnabled = false;
-    this.context.drawImage(this.scene, left, top, width, height, left * k, top * k, width * k, height * k);
+    if (!k || width <= 0 || height <= 0) return;
+    const pixels = rgba || this.scene.getContext("2d").getImageData(left, top, width, height).data;
+    const source = new Uint32Array(pixels.buffer, pixels.byteOffset, width * height);
+    const wide = width * k;
+    const out = new Uint32Array(wide * height * k);
+    for (let y = 0; y < height; ++y) {
+      const row = y * k * wide;
+      for (let x = 0; x < width; ++x) out.fill(source[y * width + x], row + x * k, row + x * k + k);
+      for (let again = 1; again < k; ++again) out.copyWithin(row + again * wide, row, row + wide);
+    }
+    this.context.putImageData(new ImageData(new Uint8ClampedArray(out.buffer), wide, height * k), left * k, top * k);
   }
 }
 

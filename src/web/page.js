@@ -64,7 +64,7 @@
   function paint(pointer, left, top, width, height) {
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), left, top);
-    sharp.enlarge(left, top, width, height);
+    sharp.enlarge(left, top, width, height, pixels);
   }
 
   // ---- the controls

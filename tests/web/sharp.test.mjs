@@ -72,6 +72,27 @@ for (const engine of engines) {
           if (distance(s, line) >= distance(s, background)) lost.push(`(${x}, ${y})`);
         }
         assert.deepEqual(lost.slice(0, 5), [], `${lost.length} of ${lines.length} line pixels blurred away`);
+
+        // As the animation runs, each strip the core paints is enlarged too: the sharp
+        // canvas is the scene's, every pixel a 2 x 2 block.
+        await tab.click("#Panel3");
+        await tab.press("End");
+        await new Promise((resolve) => setTimeout(resolve, 600));
+        const uneven = await tab.evaluate(() => {
+          const scene = document.getElementById("scene");
+          const sharp = document.getElementById("sharp");
+          const a = new Uint32Array(scene.getContext("2d").getImageData(0, 0, scene.width, scene.height).data.buffer);
+          const b = new Uint32Array(sharp.getContext("2d").getImageData(0, 0, sharp.width, sharp.height).data.buffer);
+          let count = 0;
+          for (let y = 0; y < scene.height; ++y) {
+            for (let x = 0; x < scene.width; ++x) {
+              const v = a[y * scene.width + x];
+              for (const at of [2 * y * sharp.width + 2 * x, (2 * y + 1) * sharp.width + 2 * x + 1]) if (b[at] !== v) ++count;
+            }
+          }
+          return count;
+        });
+        assert.equal(uneven, 0, "the sharp canvas differs from the scene");
         assert.deepEqual(tab.seen.errors, []);
         await tab.close();
       }
