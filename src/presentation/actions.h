@@ -53,8 +53,11 @@ enum class Action {
     Slower,             // normal, 1/2, 1/4 of the speed
     Faster,
     // The language comes here.
+    // What is shown over and under the form: the labels on the diagram, the explanation.
+    ToggleLabels,
+    ToggleExplanation,
 };
-inline constexpr int kActionCount = static_cast<int>(Action::Faster) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::ToggleExplanation) + 1;
 
 struct Command {
     Action action = Action::None;
@@ -70,7 +73,7 @@ enum class Platform { Desktop, Web, Windows };
 
 // The keys that mean something somewhere. Letters are Latin letters, whatever the
 // keyboard layout.
-enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus };
+enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus, L, V };
 
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };
 // A binding with these modifiers takes the key with any modifiers held.

@@ -41,6 +41,8 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::Slowest, Tr("nejnižší rychlost")},
     {TeacherText::AnnounceFastest, Tr("Už je nejvyšší rychlost.")},
     {TeacherText::AnnounceSlowest, Tr("Už je nejnižší rychlost.")},
+    {TeacherText::Labels, Tr("Popisky")},
+    {TeacherText::Explanation, Tr("Vysvětlení")},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.

@@ -74,6 +74,8 @@ enum class TeacherText {
     Slowest,
     AnnounceFastest,
     AnnounceSlowest,
+    Labels,         // menu: the labels on the diagram, on or off
+    Explanation,    // menu: the explanation under the form, on or off
 };
 std::string_view Text(TeacherText text);
 
