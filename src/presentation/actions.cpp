@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::string_view kActionNames[kActionCount] = {
     "none", "choose-effect", "set-level", "step-level", "toggle-full-screen", "leave-full-screen",
-    "copy-picture", "quit", "toggle-pause", "step", "slower", "faster", "toggle-labels", "toggle-explanation",
+    "copy-picture", "quit", "toggle-pause", "step", "slower", "faster", "save-picture", "save-animation",
+    "toggle-labels", "toggle-explanation",
 };
 
 constexpr Command Choose(Effect effect) { return {Action::ChooseEffect, static_cast<int>(effect)}; }
@@ -28,6 +29,9 @@ constexpr KeyBinding kDesktop[] = {
     {Window, Key::F, kAlt, Choose(Effect::Photovoltaic)},
     {Window, Key::E, kAlt, Choose(Effect::Electroluminescence)},
     {Window, Key::C, kCtrl, Do(Action::CopyPicture)},
+    // Before Ctrl+S, which would take a held Shift too.
+    {Window, Key::S, kCtrl | kShift, Do(Action::SaveAnimation)},
+    {Window, Key::S, kCtrl, Do(Action::SavePicture)},
     {Window, Key::Q, kCtrl, Do(Action::Quit)},
     {Window, Key::F11, kNoModifier, Do(Action::ToggleFullScreen)},
     {Window, Key::Escape, kNoModifier, Do(Action::LeaveFullScreen)},
@@ -87,6 +91,7 @@ Key KeyOfCharacter(char32_t typed) {
         case U'.': return Key::Period;
         case U'-': return Key::Minus;
         case U'+': return Key::Plus;
+        case U's': case U'S': return Key::S;
         case U'l': case U'L': return Key::L;
         case U'v': case U'V': return Key::V;
         default: return Key::None;
@@ -150,6 +155,8 @@ std::function<void()> ModelEvent(TForm1& form, Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster:
+        case Action::SavePicture:
+        case Action::SaveAnimation:
         case Action::ToggleLabels:
         case Action::ToggleExplanation: break;
     }

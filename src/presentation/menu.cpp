@@ -18,8 +18,7 @@ constexpr MenuEntry kSeparator{};
 constexpr MenuEntry kSpeeds{MenuItem::Speeds, {}, TeacherText::Speed, TeacherText::Speed};
 constexpr MenuEntry kLanguages{MenuItem::Languages, {}, TeacherText::Language, TeacherText::Language};
 
-// The window's context menu, on the desktop and on Windows alike.
-// The desktop's menu has the switches of the labels and the explanation as well; the
+// The window's context menu. The desktop's has the switches of the labels and the explanation as well; the
 // Windows edition has them once it draws them.
 constexpr MenuEntry kDesktopMenu[] = {
     Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
@@ -34,12 +33,15 @@ constexpr MenuEntry kDesktopMenu[] = {
     kSeparator,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::CopyPicture, TeacherText::CopyPicture),
+    Entry(Action::SavePicture, TeacherText::SavePicture),
+    Entry(Action::SaveAnimation, TeacherText::SaveAnimation),
     kSeparator,
     kLanguages,
     kSeparator,
     Entry(Action::Quit, TeacherText::Quit),
 };
 
+// Windows's, the same without those switches.
 constexpr MenuEntry kWindowMenu[] = {
     Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
     Entry(Action::StepOnce, TeacherText::Step),
@@ -50,6 +52,8 @@ constexpr MenuEntry kWindowMenu[] = {
     kSeparator,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::CopyPicture, TeacherText::CopyPicture),
+    Entry(Action::SavePicture, TeacherText::SavePicture),
+    Entry(Action::SaveAnimation, TeacherText::SaveAnimation),
     kSeparator,
     kLanguages,
     kSeparator,
@@ -64,6 +68,7 @@ constexpr MenuEntry kToolbar[] = {
     kSpeeds,
     kLanguages,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
+    Entry(Action::SavePicture, TeacherText::DownloadPicture),
 };
 
 std::string_view KeyName(Key key) {
@@ -87,6 +92,7 @@ std::string_view KeyName(Key key) {
         case Key::Period: return ".";
         case Key::Minus: return "-";
         case Key::Plus: return "+";
+        case Key::S: return "S";
         case Key::L: return "L";
         case Key::V: return "V";
     }
@@ -135,6 +141,15 @@ std::string MenuLine(Platform platform, const MenuEntry& entry, Pace pace) {
     return line;
 }
 
-bool IgnoresRepeat(Action action) { return action == Action::TogglePause; }
+bool IgnoresRepeat(Action action) {
+    return action == Action::TogglePause || action == Action::SavePicture || action == Action::SaveAnimation;
+}
+
+std::string_view UnavailableReason(const TForm1& form, Command command) {
+    if (command.action == Action::SaveAnimation && form.RunningTimer() == nullptr) {
+        return Text(TeacherText::AnimationAtRest);
+    }
+    return {};
+}
 
 }  // namespace tarnivel

@@ -15,9 +15,12 @@
 #include "presentation/menu.h"
 #include "presentation/options.h"
 #include "presentation/texts.h"
+#include "support/program.h"
 
 namespace tarnivel {
 namespace {
+
+using testing::Program;
 
 // A menu as one line an entry: "caption<TAB>key", "---" for a separator, "[speeds]" and
 // "[languages: caption]" for the choices.
@@ -42,7 +45,8 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
         "Pozastavit\tP", "Krok\t.", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
-        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
+        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
+        "Uložit animaci…\tCtrl+Shift+S", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
     std::vector<std::string> desktop = window;
     desktop.insert(desktop.begin() + 7, {"Popisky\tL", "Vysvětlení\tV", "---"});
     EXPECT_EQ(Lines(Platform::Desktop, {}), desktop);
@@ -52,7 +56,8 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
         EXPECT_EQ(entry.checkable, isSwitch) << MenuCaption(entry, {});
     }
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
-                                                                  "[languages: Jazyk]", "Celá obrazovka\tF"}));
+                                                                  "[languages: Jazyk]", "Celá obrazovka\tF",
+                                                                  "Uložit obrázek\t"}));
     // Paused, the window's menu offers to go on; the page's pause button stays and is
     // shown pressed.
     EXPECT_EQ(Lines(Platform::Windows, {true, 2}).front(), "Pokračovat\tP");
@@ -61,9 +66,9 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
 
 TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
-    EXPECT_EQ(Lines(Platform::Desktop, {}).at(13), "[languages: Sprache]");
+    EXPECT_EQ(Lines(Platform::Desktop, {}).at(15), "[languages: Sprache]");
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(7), "Beschriftungen\tL");
-    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Vollbild\tF");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Bild speichern\t");
 }
 
 TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
@@ -96,6 +101,8 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     for (const Platform platform : {Platform::Desktop, Platform::Web, Platform::Windows}) {
         for (const MenuEntry& entry : TeacherMenu(platform)) {
             if (entry.item != MenuItem::Command) continue;
+            // Ctrl+S on the page is the browser's own (it saves the page).
+            if (platform == Platform::Web && entry.command.action == Action::SavePicture) continue;
             EXPECT_FALSE(KeyHint(platform, entry.command).empty()) << ActionName(entry.command.action);
         }
     }
@@ -104,11 +111,24 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     EXPECT_EQ(KeyHint(Platform::Desktop, {Action::StepLevel, 1}), "");  // a slider's key only
 }
 
-TEST(TeacherMenu, OnlyThePauseIgnoresAHeldKey) {
+TEST(TeacherMenu, OnlyThePauseAndTheSavesIgnoreAHeldKey) {
     for (int i = 0; i < kActionCount; ++i) {
         const auto action = static_cast<Action>(i);
-        EXPECT_EQ(IgnoresRepeat(action), action == Action::TogglePause) << ActionName(action);
+        EXPECT_EQ(IgnoresRepeat(action), action == Action::TogglePause || action == Action::SavePicture ||
+                                             action == Action::SaveAnimation)
+            << ActionName(action);
     }
+}
+
+// At rest there is no loop to save: the entry says why; the picture can always be saved.
+TEST(TeacherMenu, TheAnimationIsSavedOnlyWhileItRuns) {
+    const LanguageScope english(*FindCatalogue("en"));
+    Program p;
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SaveAnimation, 0}),
+              "Only a running animation can be saved: move the slider to 1 or 2.");
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SavePicture, 0}), "");
+    p.form.MoveLevel(p.form.ScrollBar1, 1);
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SaveAnimation, 0}), "");
 }
 
 TEST(StartOptions, ScaleRange) {
