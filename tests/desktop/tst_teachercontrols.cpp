@@ -217,7 +217,7 @@ void TestTeacherControls::contextMenu() {
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
     }
     QCOMPARE(items, (QStringList{"Pozastavit\tP", "Krok\t.", "Pomaleji\t-", "Rychleji\t+", "Rychlost 1x\t",
-                                 "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Celá obrazovka\tF11",
+                                 "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Popisky\tL", "Vysvětlení\tV", "Celá obrazovka\tF11",
                                  "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
                                  "Uložit animaci…\tCtrl+Shift+S", "Jazyk\t", "Konec\tCtrl+Q"}));
     const auto item = [&](const QString& text) {
