@@ -47,6 +47,8 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::AnimationAtRest, Tr("Uložit lze jen běžící animaci: posuňte posuvník na 1 nebo 2.")},
     {TeacherText::Photovoltaic, Tr("fotovoltaický jev")},
     {TeacherText::Electroluminescence, Tr("elektroluminiscenční jev")},
+    {TeacherText::Labels, Tr("Popisky")},
+    {TeacherText::Explanation, Tr("Vysvětlení")},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.

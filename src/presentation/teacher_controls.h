@@ -80,6 +80,8 @@ enum class TeacherText {
     AnimationAtRest,   // why the animation cannot be saved at rest
     Photovoltaic,   // menu: the effect buttons' own captions
     Electroluminescence,
+    Labels,         // menu: the labels on the diagram, on or off
+    Explanation,    // menu: the explanation under the form, on or off
 };
 std::string_view Text(TeacherText text);
 

@@ -218,7 +218,7 @@ void TestTeacherControls::contextMenu() {
     }
     QCOMPARE(items, (QStringList{"Pozastavit\tP", "Krok\t.", "fotovoltaický jev\tAlt+F",
                                  "elektroluminiscenční jev\tAlt+E", "Pomaleji\t-", "Rychleji\t+", "Rychlost 1x\t",
-                                 "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Celá obrazovka\tF11",
+                                 "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Popisky\tL", "Vysvětlení\tV", "Celá obrazovka\tF11",
                                  "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
                                  "Uložit animaci…\tCtrl+Shift+S", "Jazyk\t", "Konec\tCtrl+Q"}));
     const auto item = [&](const QString& text) {
