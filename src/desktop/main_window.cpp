@@ -88,7 +88,9 @@ QKeySequence Sequence(const KeyBinding& binding) {
         case Key::P:
         case Key::Period:
         case Key::Minus:
-        case Key::Plus: return {};
+        case Key::Plus:
+        case Key::L:
+        case Key::V: return {};
     }
     if (binding.modifiers != kAnyModifiers) {
         if (binding.modifiers & kShift) key |= Qt::SHIFT;
@@ -176,8 +178,10 @@ MainWindow::MainWindow(std::unique_ptr<QtTimerService> timers)
     viewport()->setPalette(view_->Widget().palette());
     viewport()->setAutoFillBackground(true);
     setWidget(&view_->Widget());
-    saver_ = new Saver(this, *form_, [this] { return ClientImage(); }, [this] { return Scale(); },
-                       [this](const QString& message) { ShowError(message); });
+    saver_ = new Saver(
+        this, *form_, [this] { return ClientImage(); }, [this] { return Scale(); },
+        [this] { return Overlays{view_->Labelled(), view_->Explained()}; },
+        [this](const QString& message) { ShowError(message); });
     BuildKeys();
 
     // At start the slider on show has the keyboard focus.
@@ -235,6 +239,14 @@ void MainWindow::Perform(Command command) {
         case Action::Faster: TeachAndShow(command.action); return;
         case Action::SavePicture: saver_->SavePicture(); return;
         case Action::SaveAnimation: saver_->SaveAnimation(); return;
+        case Action::ToggleLabels:
+            SetOverlays(!view_->Labelled(), view_->Explained());
+            RememberOverlays(view_->Labelled(), view_->Explained());
+            return;
+        case Action::ToggleExplanation:
+            SetOverlays(view_->Labelled(), !view_->Explained());
+            RememberOverlays(view_->Labelled(), view_->Explained());
+            return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }
@@ -305,7 +317,20 @@ QMenu& MainWindow::ContextMenu() {
                 action->setShortcut(QKeySequence::fromString(
                     QString::fromStdString(KeyHint(Platform::Desktop, entry.command)), QKeySequence::PortableText));
                 action->setShortcutContext(Qt::WidgetShortcut);
-                connect(action, &QAction::triggered, this, [this, command = entry.command] { Perform(command); });
+                connect(action, &QAction::triggered, this, [this, command = entry.command] {
+                    // An effect through its button, as its key: the slider then has the focus.
+                    if (command.action == Action::ChooseEffect) {
+                        SwitchByKey(static_cast<Effect>(command.value));
+                    } else {
+                        Perform(command);
+                    }
+                });
+                if (entry.checkable) {
+                    action->setCheckable(true);
+                    const bool labels = entry.command.action == Action::ToggleLabels;
+                    action->setChecked(labels ? view_->Labelled() : view_->Explained());
+                    switches_.push_back({action, entry.command.action});
+                }
                 if (entry.caption != entry.whilePaused) captionedByPace_.push_back({action, entry});
                 if (entry.command.action == Action::SaveAnimation) saveAnimation_ = action;
                 break;
@@ -450,6 +475,33 @@ FitPlan MainWindow::RoomPlan(QSize room, QMargins frame) {
     const FitPlan plan = PlanFit({room.width(), room.height()},
                                  {frame.left() + frame.right(), frame.top() + frame.bottom()});
     return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
+}
+
+// The labels and the explanation's strip; the form grows by the strip, and the window
+// by the form at its scale (or the fit takes it, maximized or full screen).
+void MainWindow::SetOverlays(bool labels, bool explanation) {
+    const bool grows = explanation != view_->Explained();
+    const bool reduced = chosen_.Reduced();
+    ShowExplanationStrip(explanation);
+    view_->SetOverlays(labels, explanation);
+    for (const auto& [action, toggles] : switches_) {
+        action->setChecked(toggles == Action::ToggleLabels ? labels : explanation);
+    }
+    if (!grows) return;
+    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (reduced && screen != nullptr) {
+        chosen_ = RoomPlan(screen->availableGeometry().size(), Frame());
+    } else {
+        chosen_ = FitPlan{chosen_.scale, {FormSize().width * chosen_.scale, FormSize().height * chosen_.scale}};
+    }
+    if (isMaximized() || isFullScreen()) {
+        FollowWindowState();
+        return;
+    }
+    ShowPlan(chosen_);
+    resize(chosen_.size.width, chosen_.size.height);
+    wanted_ = size();
+    if (fittedToScreen_) FitScreen();
 }
 
 void MainWindow::SetStartScale(int scale) {

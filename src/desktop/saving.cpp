@@ -53,12 +53,13 @@ QString WithType(const QString& path, const QString& filter) {
 }  // namespace
 
 Saver::Saver(QWidget* window, TForm1& form, std::function<QImage()> client, std::function<int()> scale,
-             std::function<void(const QString&)> fail)
+             std::function<Overlays()> overlays, std::function<void(const QString&)> fail)
     : QObject(window),
       window_(window),
       form_(form),
       client_(std::move(client)),
       scale_(std::move(scale)),
+      overlays_(std::move(overlays)),
       fail_(std::move(fail)) {}
 
 Saver::~Saver() = default;
@@ -122,9 +123,10 @@ bool Saver::SaveAnimationTo(const QString& path) {
         const std::string file = QFile::encodeName(path).toStdString();
         const QString type = QFileInfo(path).suffix().toLower();
         if (type == QLatin1String("gif")) {
-            recording_ = pictures.StartGif(file, scale_(), std::max(1, (running->Interval() + 5) / 10), problem);
+            recording_ = pictures.StartGif(file, scale_(), overlays_(), std::max(1, (running->Interval() + 5) / 10),
+                                           problem);
         } else {
-            recording_ = pictures.StartVideo(file, scale_(), running->Interval(), problem);
+            recording_ = pictures.StartVideo(file, scale_(), overlays_(), running->Interval(), problem);
         }
     }
     if (!recording_) {

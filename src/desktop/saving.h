@@ -31,9 +31,10 @@ class Saver : public QObject {
     Q_OBJECT
 public:
     // `form` is the window's model; `client` draws the client area at scale 1; `scale`
-    // is the window's whole scale; `fail` shows a failure in the window's error box.
+    // is the window's whole scale; `overlays` what the window shows beyond the form (the
+    // animation shows the same); `fail` shows a failure in the window's error box.
     Saver(QWidget* window, TForm1& form, std::function<QImage()> client, std::function<int()> scale,
-          std::function<void(const QString&)> fail);
+          std::function<Overlays()> overlays, std::function<void(const QString&)> fail);
     ~Saver() override;
 
     // Ask where, then save.
@@ -62,6 +63,7 @@ private:
     TForm1& form_;
     std::function<QImage()> client_;
     std::function<int()> scale_;
+    std::function<Overlays()> overlays_;
     std::function<void(const QString&)> fail_;
     StringOutput out_, err_;   // the setup script's, never shown
     std::unique_ptr<ScriptRunner> runner_;

@@ -16,6 +16,7 @@
 #include "encoders/replacing_file.h"
 #include "encoders/video_encoder.h"
 #include "presentation/controls.h"
+#include "presentation/explanation.h"
 #include "scene/colors.h"
 #include "scene/scene.h"
 #include "scene/pictures/raster.h"
@@ -42,22 +43,38 @@ QImage Enlarged(const QImage& image, int scale) {
     return out;
 }
 
+// The picture's size before the encoder enlarges it: with overlays the frames come at
+// their scale already, the explanation's strip under the scene.
+QSize FrameSize(int scale, Overlays overlays) {
+    if (!overlays.Any()) return {kSceneWidth, kSceneHeight};
+    const int below = overlays.explanation ? ExplanationHeight() : 0;
+    return {kSceneWidth * scale, (kSceneHeight + below) * scale};
+}
+
 // An animation of the client area through one of the encoders (GifEncoder,
-// VideoEncoder), which take 0xRRGGBB frames of the form's size.
+// VideoEncoder), which take 0xRRGGBB frames and enlarge them by their scale. Without
+// overlays the frames are the form's size and the encoder enlarges them; with them the
+// form is drawn at its scale (the text drawn at it, not enlarged) and the encoder takes
+// them as they are.
 template <typename Encoder>
 class WindowAnimation final : public AnimationRecording {
 public:
     template <typename... Settings>
-    WindowAnimation(WindowPictures& pictures, const std::string& path, int scale, int time, Settings&&... settings)
+    WindowAnimation(WindowPictures& pictures, const std::string& path, int scale, Overlays overlays, int time,
+                    Settings&&... settings)
         : pictures_(pictures),
-          encoder_(path, kSceneWidth, kSceneHeight, scale, time, std::forward<Settings>(settings)...) {}
+          scale_(scale),
+          overlays_(overlays),
+          size_(FrameSize(scale, overlays)),
+          encoder_(path, size_.width(), size_.height(), overlays.Any() ? 1 : scale, time,
+                   std::forward<Settings>(settings)...) {}
 
     bool Open() { return encoder_.Open(); }
     const std::string& Error() const { return encoder_.Error(); }
 
     std::string AddFrame(TForm1& form) override {
-        const QImage image = pictures_.ClientImage(form);
-        if (image.format() != QImage::Format_RGB32 || image.width() != kSceneWidth || image.height() != kSceneHeight) {
+        const QImage image = overlays_.Any() ? pictures_.Picture(form, scale_, overlays_) : pictures_.ClientImage(form);
+        if (image.format() != QImage::Format_RGB32 || image.size() != size_) {
             return "the window drew a picture of an unexpected size";
         }
         const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
@@ -68,6 +85,9 @@ public:
 
 private:
     WindowPictures& pictures_;
+    int scale_;
+    Overlays overlays_;
+    QSize size_;
     Encoder encoder_;
 };
 
@@ -110,11 +130,21 @@ WindowPictures::~WindowPictures() = default;
 
 QImage WindowPictures::ClientImage(TForm1& form) {
     if (!view_) view_ = std::make_unique<Offscreen>(form);
+    view_->view->SetOverlays(false, false);
+    view_->view->SetScale(1);
     return view_->view->ClientImage();
 }
 
-std::string WindowPictures::WritePng(TForm1& form, const std::string& path, int scale) {
-    return WritePngFile(ClientImage(form), path, scale);
+QImage WindowPictures::Picture(TForm1& form, int scale, Overlays overlays) {
+    if (!overlays.Any()) return Enlarged(ClientImage(form), scale);
+    if (!view_) view_ = std::make_unique<Offscreen>(form);
+    view_->view->SetOverlays(overlays.labels, overlays.explanation);
+    view_->view->SetScale(scale);
+    return view_->view->ClientImage();
+}
+
+std::string WindowPictures::WritePng(TForm1& form, const std::string& path, int scale, Overlays overlays) {
+    return WritePngFile(Picture(form, scale, overlays), path, 1);
 }
 
 std::string WritePngFile(const QImage& client, const std::string& path, int scale) {
@@ -131,14 +161,14 @@ std::string WritePngFile(const QImage& client, const std::string& path, int scal
     return {};
 }
 
-std::unique_ptr<AnimationRecording> WindowPictures::StartGif(const std::string& path, int scale, int delay,
-                                                             std::string& problem) {
-    return StartAnimation<GifEncoder>(problem, *this, path, scale, delay, SceneColors());
+std::unique_ptr<AnimationRecording> WindowPictures::StartGif(const std::string& path, int scale, Overlays overlays,
+                                                             int delay, std::string& problem) {
+    return StartAnimation<GifEncoder>(problem, *this, path, scale, overlays, delay, SceneColors());
 }
 
-std::unique_ptr<AnimationRecording> WindowPictures::StartVideo(const std::string& path, int scale, int intervalMs,
-                                                               std::string& problem) {
-    return StartAnimation<VideoEncoder>(problem, *this, path, scale, intervalMs);
+std::unique_ptr<AnimationRecording> WindowPictures::StartVideo(const std::string& path, int scale, Overlays overlays,
+                                                               int intervalMs, std::string& problem) {
+    return StartAnimation<VideoEncoder>(problem, *this, path, scale, overlays, intervalMs);
 }
 
 std::vector<std::uint32_t> SceneColors() {

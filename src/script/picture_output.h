@@ -31,6 +31,14 @@ public:
 };
 using GifRecording = AnimationRecording;
 
+// What a picture shows beyond the form itself: the labels on the diagram and the
+// explanation's strip under it. With neither, the picture is the form pixel for pixel.
+struct Overlays {
+    bool labels = false;
+    bool explanation = false;
+    bool Any() const { return labels || explanation; }
+};
+
 class PictureOutput {
 public:
     virtual ~PictureOutput() = default;
@@ -38,18 +46,18 @@ public:
     // Writes the client area as a PNG, each pixel an exact `scale` x `scale` block.
     // Returns an empty string on success, else what went wrong. The model is mutable
     // because the view that draws it drains its change record.
-    virtual std::string WritePng(TForm1& form, const std::string& path, int scale) = 0;
+    virtual std::string WritePng(TForm1& form, const std::string& path, int scale, Overlays overlays) = 0;
 
     // Starts a GIF of the client area at `scale`, every frame lasting `delayCentiseconds`,
     // looping forever. On failure returns nullptr and sets `problem`.
-    virtual std::unique_ptr<AnimationRecording> StartGif(const std::string& path, int scale, int delayCentiseconds,
-                                                         std::string& problem) = 0;
+    virtual std::unique_ptr<AnimationRecording> StartGif(const std::string& path, int scale, Overlays overlays,
+                                                         int delayCentiseconds, std::string& problem) = 0;
 
     // Starts a video (.mp4 H.264, .webm VP9) of the client area at `scale`, one frame
     // every `intervalMs`. On failure returns nullptr and sets `problem`.
-    virtual std::unique_ptr<AnimationRecording> StartVideo(const std::string& path, int scale, int intervalMs,
-                                                           std::string& problem) {
-        (void)path, (void)scale, (void)intervalMs;
+    virtual std::unique_ptr<AnimationRecording> StartVideo(const std::string& path, int scale, Overlays overlays,
+                                                           int intervalMs, std::string& problem) {
+        (void)path, (void)scale, (void)overlays, (void)intervalMs;
         problem = "this build cannot write videos";
         return nullptr;
     }

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "presentation/explanation.h"
+
 namespace tarnivel {
 namespace {
 
@@ -225,7 +227,24 @@ bool ScriptRunner::RunLine(std::string_view line) {
         if (arguments != 1) return Fail("usage: lang CODE (" + LanguageCodes() + ")");
         return SetLanguage(words[1]);
     }
+    if (command == "labels" || command == "explain") {
+        if (arguments != 1) return Fail("usage: " + std::string(command) + " on|off");
+        return Switch(command, words[1], command == "labels" ? overlays_.labels : overlays_.explanation);
+    }
+    if (command == "explanation") {
+        if (arguments != 0) return Fail("explanation takes no arguments");
+        const LanguageScope shown(*language_);
+        out_.Write("explanation: " + std::string(Explanation(form_)) + '\n');
+        return true;
+    }
     return Fail("unknown command " + Quoted(command));
+}
+
+// `labels on|off`, `explain on|off`: what the pictures show from here on.
+bool ScriptRunner::Switch(std::string_view command, std::string_view word, bool& value) {
+    if (word != "on" && word != "off") return Fail(std::string(command) + ": " + Quoted(word) + " is not on or off");
+    value = word == "on";
+    return true;
 }
 
 // The control of the form named `name` if it is of `kind`: the script names controls by
@@ -310,7 +329,7 @@ bool ScriptRunner::Png(std::string_view path) {
     if (!pictures_) return Fail("png: " + noPictures_);
     if (!CheckPath("png", path)) return false;
     const LanguageScope shown(*language_);
-    const std::string problem = pictures_->WritePng(form_, std::string(path), scale_);
+    const std::string problem = pictures_->WritePng(form_, std::string(path), scale_, overlays_);
     if (!problem.empty()) return Fail("png: " + problem);
     return true;
 }
@@ -377,9 +396,9 @@ bool ScriptRunner::Record(std::string_view command, std::string_view arguments) 
     if (command == "gif") {
         // 100 ms is 10 centiseconds, 50 ms is 5.
         const int delay = std::max(1, (running->Interval() + 5) / 10);
-        recording = pictures_->StartGif(file, scale_, delay, problem);
+        recording = pictures_->StartGif(file, scale_, overlays_, delay, problem);
     } else {
-        recording = pictures_->StartVideo(file, scale_, running->Interval(), problem);
+        recording = pictures_->StartVideo(file, scale_, overlays_, running->Interval(), problem);
     }
     if (!recording) return Fail(name + ": " + problem);
 

@@ -15,6 +15,9 @@
 //   scale N                         later pictures N times larger (1..4), no smoothing
 //   lang CODE                       later captions in `state` and the pictures in that
 //                                   language (cs, the default, de, en, sk)
+//   labels on|off                   later pictures with the labels on the diagram
+//   explain on|off                  later pictures with the explanation under the form
+//   explanation                     "explanation: TEXT" for the state on show
 //   state                           the state block
 //
 // Blank lines and lines starting with '#' are skipped. A bad line stops the script with
@@ -134,6 +137,7 @@ private:
     bool Record(std::string_view command, std::string_view arguments);
     bool SetScale(std::string_view value);
     bool SetLanguage(std::string_view code);
+    bool Switch(std::string_view command, std::string_view word, bool& value);
     // One tick of the running timer for an animation: "" or what went wrong.
     std::string LoopTick();
     bool CheckPath(std::string_view command, std::string_view path);
@@ -149,6 +153,7 @@ private:
     std::unique_ptr<PictureOutput> pictures_;
     std::string noPictures_;
     int scale_ = 1;
+    Overlays overlays_;
     const Catalogue* language_ = &SourceCatalogue();
     // A toolkit error inside a handler is printed as "error: ..." and the script goes on.
     Dispatcher dispatcher_;
