@@ -161,6 +161,8 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
                              kSceneWidth, kSceneHeight, frame_, nullptr, instance, this);
     if (scene_ == nullptr) throw std::runtime_error("cannot create the window");
     BuildControls();
+    labels_ = options.labels;
+    if (options.explanation) MakeExplanation(true);
 
     // The window's keys are the presentation's table for Windows; the keys of a focused
     // slider are the native scroll bar's own, which follow the same table.
@@ -190,7 +192,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     scale_ = 0;
     ApplyScale(chosenScale_);
     const SIZE extra = FrameExtra(frame_, style & ~(WS_HSCROLL | WS_VSCROLL), WS_EX_CONTROLPARENT);
-    SetWindowPos(frame_, nullptr, 0, 0, kSceneWidth * scale_ + extra.cx, kSceneHeight * scale_ + extra.cy,
+    SetWindowPos(frame_, nullptr, 0, 0, kSceneWidth * scale_ + extra.cx, FormHeight() * scale_ + extra.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitScreen();
     UpdateScrollBars();
@@ -285,7 +287,7 @@ void FormWindow::UpdateScrollBars() {
     if (sizing_) return;
     sizing_ = true;
     const int width = kSceneWidth * scale_;
-    const int height = kSceneHeight * scale_;
+    const int height = FormHeight() * scale_;
     RECT client{};
     GetClientRect(frame_, &client);
     if (!fullScreen_) {
@@ -329,6 +331,22 @@ void FormWindow::FitScreen() {
     const int left = std::clamp(static_cast<int>(outer.left), static_cast<int>(room.left), static_cast<int>(room.right) - width);
     const int top = std::clamp(static_cast<int>(outer.top), static_cast<int>(room.top), static_cast<int>(room.bottom) - height);
     SetWindowPos(frame_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The scene window and the strip at the scale on show; the frame around them as the
+// form's size asks, unless the window is maximized or full screen, where the fit (which
+// counts the strip) chooses the scale.
+void FormWindow::ResizeToForm() {
+    SetWindowPos(scene_, nullptr, 0, 0, kSceneWidth * scale_, FormHeight() * scale_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!fullScreen_ && !IsZoomed(frame_)) {
+        const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(frame_, GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL);
+        const SIZE extra = FrameExtra(frame_, style, WS_EX_CONTROLPARENT);
+        SetWindowPos(frame_, nullptr, 0, 0, kSceneWidth * chosenScale_ + extra.cx, FormHeight() * chosenScale_ + extra.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (options_.shows == nullptr) FitScreen();
+    }
+    FollowWindowState();
+    InvalidateRect(scene_, nullptr, FALSE);
 }
 
 void FormWindow::ToggleFullScreen() {
@@ -490,7 +508,7 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             const SIZE extra = FrameExtra(frame_, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT);
             if (!fullScreen_ && !IsZoomed(frame_)) {
                 SetWindowPos(frame_, nullptr, suggested->left, suggested->top, kSceneWidth * chosenScale_ + extra.cx,
-                             kSceneHeight * chosenScale_ + extra.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+                             FormHeight() * chosenScale_ + extra.cy, SWP_NOZORDER | SWP_NOACTIVATE);
             }
             FollowWindowState();
             return 0;

@@ -34,12 +34,14 @@
 // the same actions are in the window's menu (right click, Shift+F10, the Menu key),
 // with the language submenu (switches the words at once, kept for the next start).
 // A toolkit error raised by a handler shows in an error box once the message that
-// caused it is done with; the timers go on ticking under it.
+// caused it is done with; the timers go on ticking under it. The labels on the diagram
+// and the explanation's strip under the form are off at first.
 //
 // The class is written in parts: form_window.cpp (the frame, its scroll bars, the fit,
 // the keys and the actions), form_view.cpp (the scene and the controls), panel_painting.cpp,
-// window_menu.cpp, form_accessibility.cpp (what a screen reader is answered) and
-// form_picture.cpp (the form drawn off screen, for saving).
+// window_menu.cpp, form_accessibility.cpp (what a screen reader is answered),
+// form_picture.cpp (the form drawn off screen, for saving) and overlays.cpp (the labels
+// and the explanation).
 #pragma once
 
 #include <windows.h>
@@ -74,6 +76,8 @@ public:
         // out of the task bar and never active (the driver's pictures: a scroll bar
         // paints only on show). Without it the window makes and runs its own model.
         TForm1* shows = nullptr;
+        bool labels = false;        // the labels on the diagram at start
+        bool explanation = false;   // the explanation's strip under the form at start
     };
 
     // Builds the model, runs FormCreate, and creates the window and its controls (not
@@ -90,6 +94,16 @@ public:
     HWND ControlWindow(std::string_view name) const;
     TForm1& Form() { return *form_; }
     int Scale() const { return scale_; }
+    // The scale the window shows the form at from now on (the driver's pictures).
+    void ShowAtScale(int scale);
+
+    // The labels on the diagram (placed by the presentation floor, drawn over the scene)
+    // and the explanation of the state on show in a strip under the form, by which the
+    // window grows. A screen reader hears the explanation's static text change its name.
+    void SetOverlays(bool labels, bool explanation);
+    bool Labelled() const { return labels_; }
+    bool Explained() const { return explanation_ != nullptr; }
+    HWND ExplanationWindow() const { return explanation_; }
 
     // What a screen reader gets for the scene or a control (WM_GETOBJECT answers with it):
     // one reference, or nullptr.
@@ -149,8 +163,17 @@ private:
     void ToggleFullScreen();
     void FitScreen();
     int DpiScale() const;
+    int FormHeight() const;   // in layout pixels, the explanation's strip counted
+    void ResizeToForm();
+    void MakeExplanation(bool shown);
+    void ShowOverlays();
+    void PaintLabels(HDC dc);
+    void PaintExplanation(HDC dc);
+    static LRESULT CALLBACK ExplanationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR data);
     // A control's caption font at the scale, or at `pixels` when given.
     HFONT Font(ControlKind kind, int pixels = 0);
+    HFONT FontOf(const CaptionFont& wanted);
     HFONT FittingFont(HDC dc, ControlKind kind, const std::wstring& caption, int room);
 
     HINSTANCE instance_;
@@ -183,6 +206,11 @@ private:
     LONG_PTR normalStyle_ = 0;
     bool sizing_ = false;
     HWND focusBeforePress_ = nullptr;
+    bool labels_ = false;
+    std::string labelled_;             // what the labels on show were placed from
+    std::vector<RECT> labelBoxes_;     // where they were drawn, in the scene window
+    HWND explanation_ = nullptr;
+    std::string explained_;            // the explanation's text on show
 };
 
 }  // namespace tarnivel

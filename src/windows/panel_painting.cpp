@@ -14,9 +14,6 @@
 #include "presentation/texts.h"
 
 namespace tarnivel {
-namespace {
-
-// The model's colours on Windows: the system colours are the system's.
 COLORREF ColorOf(TColor color) {
     switch (color) {
         case TColor::clBtnFace: return GetSysColor(COLOR_BTNFACE);
@@ -27,6 +24,8 @@ COLORREF ColorOf(TColor color) {
         }
     }
 }
+
+namespace {
 
 void Fill(HDC dc, int left, int top, int width, int height, COLORREF color) {
     SetDCBrushColor(dc, color);
