@@ -57,8 +57,11 @@ enum class Action {
     // The language comes here.
     SavePicture,        // the front end's: the picture on show as a file
     SaveAnimation,      // the running animation's loop as a file; not at rest
+    // What is shown over and under the form: the labels on the diagram, the explanation.
+    ToggleLabels,
+    ToggleExplanation,
 };
-inline constexpr int kActionCount = static_cast<int>(Action::SaveAnimation) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::ToggleExplanation) + 1;
 
 struct Command {
     Action action = Action::None;
@@ -74,7 +77,7 @@ enum class Platform { Desktop, Web, Windows };
 
 // The keys that mean something somewhere. Letters are Latin letters, whatever the
 // keyboard layout.
-enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus, S };
+enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus, S, L, V };
 
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };
 // A binding with these modifiers takes the key with any modifiers held.

@@ -45,6 +45,8 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::SaveAnimation, Tr("Uložit animaci…")},
     {TeacherText::DownloadPicture, Tr("Uložit obrázek")},
     {TeacherText::AnimationAtRest, Tr("Uložit lze jen běžící animaci: posuňte posuvník na 1 nebo 2.")},
+    {TeacherText::Labels, Tr("Popisky")},
+    {TeacherText::Explanation, Tr("Vysvětlení")},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.

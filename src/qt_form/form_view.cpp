@@ -28,6 +28,10 @@ QAccessibleInterface* SceneAccessibleFactory(const QString& className, QObject* 
     if (className == QLatin1String(SceneView::staticMetaObject.className()) && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Animation);
     }
+    // The explanation reads as text; its name is the whole explanation.
+    if (className == QLatin1String(ExplanationView::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
+    }
     return nullptr;
 }
 

@@ -85,6 +85,8 @@ UINT VirtualKey(Key key) {
         case Key::Period:
         case Key::Minus:
         case Key::Plus:
+        case Key::L:
+        case Key::V:
         case Key::None: break;
     }
     return 0;
@@ -387,6 +389,9 @@ void FormWindow::Perform(Command command) {
         case Action::Faster: TeachAndShow(command.action); return;
         case Action::SavePicture: SavePicture(); return;
         case Action::SaveAnimation: SaveAnimation(); return;
+        // The labels and the explanation are not drawn in this edition yet.
+        case Action::ToggleLabels:
+        case Action::ToggleExplanation: return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }
