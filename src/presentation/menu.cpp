@@ -18,9 +18,8 @@ constexpr MenuEntry kSeparator{};
 constexpr MenuEntry kSpeeds{MenuItem::Speeds, {}, TeacherText::Speed, TeacherText::Speed};
 constexpr MenuEntry kLanguages{MenuItem::Languages, {}, TeacherText::Language, TeacherText::Language};
 
-// The window's context menu. The desktop's has the switches of the labels and the explanation as well; the
-// Windows edition has them once it draws them.
-constexpr MenuEntry kDesktopMenu[] = {
+// The window's context menu, the desktop's and Windows's.
+constexpr MenuEntry kWindowMenu[] = {
     Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
     Entry(Action::StepOnce, TeacherText::Step),
     kSeparator,
@@ -30,25 +29,6 @@ constexpr MenuEntry kDesktopMenu[] = {
     kSeparator,
     Switch(Action::ToggleLabels, TeacherText::Labels),
     Switch(Action::ToggleExplanation, TeacherText::Explanation),
-    kSeparator,
-    Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
-    Entry(Action::CopyPicture, TeacherText::CopyPicture),
-    Entry(Action::SavePicture, TeacherText::SavePicture),
-    Entry(Action::SaveAnimation, TeacherText::SaveAnimation),
-    kSeparator,
-    kLanguages,
-    kSeparator,
-    Entry(Action::Quit, TeacherText::Quit),
-};
-
-// Windows's, the same without those switches.
-constexpr MenuEntry kWindowMenu[] = {
-    Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
-    Entry(Action::StepOnce, TeacherText::Step),
-    kSeparator,
-    Entry(Action::Slower, TeacherText::Slower),
-    Entry(Action::Faster, TeacherText::Faster),
-    kSpeeds,
     kSeparator,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::CopyPicture, TeacherText::CopyPicture),
@@ -103,7 +83,7 @@ std::string_view KeyName(Key key) {
 
 std::span<const MenuEntry> TeacherMenu(Platform platform) {
     switch (platform) {
-        case Platform::Desktop: return kDesktopMenu;
+        case Platform::Desktop:
         case Platform::Windows: return kWindowMenu;
         case Platform::Web: return kToolbar;
     }

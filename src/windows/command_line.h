@@ -18,6 +18,8 @@ struct StartRequest {
     int scale = 1;
     bool fit = false;
     std::string language;  // --lang: a code with a catalogue; empty when not asked
+    bool labels = false;   // --labels, --explain: on whatever was remembered
+    bool explain = false;
 };
 
 // `arguments` as the program got them, the program's own path first, in UTF-8.

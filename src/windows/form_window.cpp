@@ -14,6 +14,7 @@
 
 #include "scene/layout.h"
 #include "windows/form_window_native.h"
+#include "windows/settings.h"
 #include "presentation/actions.h"
 #include "presentation/fit.h"
 #include "presentation/menu.h"
@@ -389,9 +390,15 @@ void FormWindow::Perform(Command command) {
         case Action::Faster: TeachAndShow(command.action); return;
         case Action::SavePicture: SavePicture(); return;
         case Action::SaveAnimation: SaveAnimation(); return;
-        // The labels and the explanation are not drawn in this edition yet.
+        // Switched here, kept for the next start.
         case Action::ToggleLabels:
-        case Action::ToggleExplanation: return;
+        case Action::ToggleExplanation: {
+            const bool labels = labels_ != (command.action == Action::ToggleLabels);
+            const bool explanation = Explained() != (command.action == Action::ToggleExplanation);
+            SetOverlays(labels, explanation);
+            RememberOverlays({labels, explanation});
+            return;
+        }
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }

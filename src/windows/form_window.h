@@ -23,13 +23,13 @@
 // and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
 // copies the form as a bitmap, Ctrl+S saves it as a PNG file (Ctrl+Shift+S says that
 // only the Linux edition saves the animation), Ctrl+Q closes, F11 full screen (F11 or
-// Escape leave it);
+// Escape leave it), L the labels, V the explanation (both kept for the next start);
 // Tab and Shift+Tab go round both buttons and the scroll bar on show; Space, Enter and
 // Return press a focused button; after any press the scroll bar on show has the focus;
 // a caption too wide in the font the system gives takes a smaller size; a focused
 // scroll bar takes the arrows, Page Up/Down, Home
 // and End as every Windows scroll bar does, which is the table's slider convention. The
-// teacher's keys (P pause, '.' one step, '-' and '+' speed) go by the character typed;
+// teacher's keys (P pause, '.' one step, '-' and '+' speed, L and V) go by the character typed;
 // the title and the scene's description say when the animation is held or slowed, and
 // the same actions are in the window's menu (right click, Shift+F10, the Menu key),
 // with the language submenu (switches the words at once, kept for the next start).

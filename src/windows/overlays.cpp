@@ -119,7 +119,7 @@ void FormWindow::MakeExplanation(bool shown) {
         explanation_ = nullptr;
     }
     explained_.clear();
-    // W3MERGE ShowExplanationStrip(shown);
+    ShowExplanationStrip(shown);
 }
 
 // After each change: the explanation follows the state, and the labels are placed anew

@@ -45,15 +45,16 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
         "Pozastavit\tP", "Krok\t.", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
+        "Popisky\tL", "Vysvětlení\tV", "---",
         "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
         "Uložit animaci…\tCtrl+Shift+S", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
-    std::vector<std::string> desktop = window;
-    desktop.insert(desktop.begin() + 7, {"Popisky\tL", "Vysvětlení\tV", "---"});
-    EXPECT_EQ(Lines(Platform::Desktop, {}), desktop);
+    EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
-    for (const MenuEntry& entry : TeacherMenu(Platform::Desktop)) {
-        const bool isSwitch = entry.command.action == Action::ToggleLabels || entry.command.action == Action::ToggleExplanation;
-        EXPECT_EQ(entry.checkable, isSwitch) << MenuCaption(entry, {});
+    for (const Platform platform : {Platform::Desktop, Platform::Windows}) {
+        for (const MenuEntry& entry : TeacherMenu(platform)) {
+            const bool isSwitch = entry.command.action == Action::ToggleLabels || entry.command.action == Action::ToggleExplanation;
+            EXPECT_EQ(entry.checkable, isSwitch) << MenuCaption(entry, {});
+        }
     }
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
                                                                   "[languages: Jazyk]", "Celá obrazovka\tF",
@@ -82,7 +83,8 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
     const Case cases[] = {
         {Platform::Windows, 0, {}, "Pause\tP"},
         {Platform::Windows, 0, {true, 1}, "Resume\tP"},
-        {Platform::Windows, 8, {}, "Copy picture\tCtrl+C"},
+        {Platform::Windows, 11, {}, "Copy picture\tCtrl+C"},
+        {Platform::Windows, 7, {}, "Labels\tL"},
         {Platform::Windows, 5, {}, "Speed"},         // a choice has no key of its own
         {Platform::Desktop, 10, {}, "Full screen"},  // Qt's menu shows the key itself
         {Platform::Desktop, 8, {}, "Explanation"},

@@ -5,16 +5,21 @@
 // The Win32 window over the model, in this process under Wine: what a screen reader
 // gets through MSAA (the scene's name, role and description, the effect buttons'
 // pressed state, the sliders' names and value words) as clicks and scroll bar requests
-// reach the handlers the way the controls send them.
+// reach the handlers the way the controls send them; the labels and the explanation's
+// strip as L, V and the menu switch them, and the explanation's name change.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "presentation/catalogue.h"
 #include "presentation/description.h"
+#include "presentation/explanation.h"
 #include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 #include "windows/accessible.h"
@@ -217,7 +222,10 @@ TEST_F(FormWindowTest, TheMenuIsTheTeachersMenu) {
                     case MenuItem::Separator:
                         EXPECT_EQ(GetMenuState(menu, i++, MF_BYPOSITION) & MF_SEPARATOR, UINT{MF_SEPARATOR}) << where;
                         break;
-                    case MenuItem::Command: EXPECT_EQ(textOf(menu, i++), MenuLine(Platform::Windows, entry, pace)) << where; break;
+                    case MenuItem::Command:
+                        EXPECT_EQ(GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED, 0u) << where;  // both switches off
+                        EXPECT_EQ(textOf(menu, i++), MenuLine(Platform::Windows, entry, pace)) << where;
+                        break;
                     case MenuItem::Speeds:
                         for (const int slowdown : PacedTimerService::kSlowdowns) {
                             EXPECT_EQ(textOf(menu, i), SpeedCaption(slowdown)) << where;
@@ -238,6 +246,86 @@ TEST_F(FormWindowTest, TheMenuIsTheTeachersMenu) {
         }
         Type(L'p');
     }
+    window.SetLanguage(SourceCatalogue());
+}
+
+// What a screen reader is told: the window's name changes, as a WinEvent hook hears them.
+std::vector<HWND> named;
+void CALLBACK HearNameChange(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) { named.push_back(window); }
+
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// V puts the explanation under the form: the form grows by its strip, the static text's
+// name is the explanation of the state on show in the language on show, and its change
+// is announced; L the labels. The menu shows both checked; V again takes the strip away.
+TEST_F(FormWindowTest, TheExplanationFollowsTheStateAndIsAnnounced) {
+    RECT before{};
+    GetClientRect(window.SceneWindow(), &before);
+    EXPECT_TRUE(Type(L'v'));
+    EXPECT_TRUE(Type(L'l'));
+    ASSERT_TRUE(window.Explained());
+    EXPECT_TRUE(window.Labelled());
+    RECT after{};
+    GetClientRect(window.SceneWindow(), &after);
+    EXPECT_EQ(after.bottom - before.bottom, ExplanationHeight() * window.Scale());
+    const HMENU menu = window.BuildContextMenu();
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[128] = L"";
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+        const std::string caption = Narrow(text);
+        const bool checked = caption.rfind("Popisky", 0) == 0 || caption.rfind("Vysvětlení", 0) == 0 ||
+                             caption == SpeedCaption(1);
+        EXPECT_EQ((GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0, checked) << caption;
+    }
+    DestroyMenu(menu);
+
+    const HWND strip = window.ExplanationWindow();
+    const auto shown = [&] {
+        wchar_t text[512] = L"";
+        GetWindowTextW(strip, text, 512);
+        return Narrow(text);
+    };
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, HearNameChange,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    struct Step {
+        std::function<void()> act;
+        const char* language;
+    };
+    const Step steps[] = {
+        {[] {}, "cs"},
+        {[&] { Scroll("ScrollBar1", SB_LINERIGHT); }, "cs"},
+        {[&] { Scroll("ScrollBar1", SB_RIGHT); }, "en"},
+        {[&] { Click("Panel3"); }, "de"},
+        {[&] { Scroll("ScrollBar2", SB_LINERIGHT); }, "sk"},
+        {[&] { Scroll("ScrollBar2", SB_RIGHT); }, "cs"},
+    };
+    for (const Step& step : steps) {
+        window.SetLanguage(*FindCatalogue(step.language));
+        step.act();
+        named.clear();
+        Pump();
+        const std::string expected(Explanation(window.Form()));
+        EXPECT_EQ(shown(), expected) << step.language;
+        EXPECT_EQ(Ask(strip).name, expected) << step.language;
+        EXPECT_EQ(Ask(strip).role, ROLE_SYSTEM_STATICTEXT);
+    }
+    // A change of state is announced once it shows.
+    named.clear();
+    Scroll("ScrollBar2", SB_LEFT);
+    Pump();
+    EXPECT_NE(std::find(named.begin(), named.end(), strip), named.end());
+    UnhookWinEvent(hook);
+
+    EXPECT_TRUE(Type(L'v'));
+    EXPECT_FALSE(window.Explained());
+    GetClientRect(window.SceneWindow(), &after);
+    EXPECT_EQ(after.bottom, before.bottom);
+    EXPECT_TRUE(Type(L'l'));   // both off again, as the next start remembers them
+    EXPECT_FALSE(window.Labelled());
     window.SetLanguage(SourceCatalogue());
 }
 
