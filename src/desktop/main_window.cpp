@@ -312,7 +312,14 @@ QMenu& MainWindow::ContextMenu() {
                 action->setShortcut(QKeySequence::fromString(
                     QString::fromStdString(KeyHint(Platform::Desktop, entry.command)), QKeySequence::PortableText));
                 action->setShortcutContext(Qt::WidgetShortcut);
-                connect(action, &QAction::triggered, this, [this, command = entry.command] { Perform(command); });
+                connect(action, &QAction::triggered, this, [this, command = entry.command] {
+                    // An effect through its button, as its key: the slider then has the focus.
+                    if (command.action == Action::ChooseEffect) {
+                        SwitchByKey(static_cast<Effect>(command.value));
+                    } else {
+                        Perform(command);
+                    }
+                });
                 if (entry.checkable) {
                     action->setCheckable(true);
                     const bool labels = entry.command.action == Action::ToggleLabels;

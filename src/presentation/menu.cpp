@@ -4,12 +4,18 @@
 
 #include "presentation/menu.h"
 
+#include "presentation/controls.h"
+
 namespace tarnivel {
 namespace {
 
 constexpr MenuEntry Entry(Action action, TeacherText caption) { return {MenuItem::Command, {action, 0}, caption, caption}; }
 constexpr MenuEntry Toggle(Action action, TeacherText caption, TeacherText whilePaused) {
     return {MenuItem::Command, {action, 0}, caption, whilePaused};
+}
+// An effect, as its button chooses it (the slider then has the focus).
+constexpr MenuEntry Choice(Effect effect, TeacherText caption) {
+    return {MenuItem::Command, {Action::ChooseEffect, static_cast<int>(effect)}, caption, caption};
 }
 constexpr MenuEntry Switch(Action action, TeacherText caption) {
     return {MenuItem::Command, {action, 0}, caption, caption, true};
@@ -22,6 +28,9 @@ constexpr MenuEntry kLanguages{MenuItem::Languages, {}, TeacherText::Language, T
 constexpr MenuEntry kWindowMenu[] = {
     Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
     Entry(Action::StepOnce, TeacherText::Step),
+    kSeparator,
+    Choice(Effect::Photovoltaic, TeacherText::Photovoltaic),
+    Choice(Effect::Electroluminescence, TeacherText::Electroluminescence),
     kSeparator,
     Entry(Action::Slower, TeacherText::Slower),
     Entry(Action::Faster, TeacherText::Faster),

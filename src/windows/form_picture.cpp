@@ -36,8 +36,9 @@ Raster FormWindow::ClientImage() {
     for (const auto& control : controls_) MirrorControl(*control);
     ShowOverlays();
 
-    const int width = kSceneWidth * scale_;
-    const int height = FormHeight() * scale_;
+    // The form as it is shown: at the whole scale, or reduced.
+    const int width = Device(kSceneWidth);
+    const int height = Device(FormHeight());
     BITMAPINFO info = frameInfo_;
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = -height;
@@ -80,7 +81,7 @@ Raster FormWindow::ClientImage() {
     }
     if (explanation_ != nullptr) {
         POINT before{};
-        SetViewportOrgEx(memory, 0, kSceneHeight * scale_, &before);
+        SetViewportOrgEx(memory, 0, Device(kSceneHeight), &before);
         PaintExplanation(memory);
         SetViewportOrgEx(memory, before.x, before.y, nullptr);
     }

@@ -58,9 +58,10 @@ int DpiOf(HWND window) {
 // dpi, 150 %, is 2), as the desktop's device pixel ratio does.
 int ScaleForDpi(int dpi) { return std::max(1, (dpi + 48) / 96); }
 
-// The fit, at least 1: below that the frame's scroll bars show the rest.
-int LargestScale(int roomWidth, int roomHeight, int aroundWidth = 0, int aroundHeight = 0) {
-    return std::max(1, FitScale({roomWidth, roomHeight}, {aroundWidth, aroundHeight}));
+// The fit plan, at least scale 1: below that the frame's scroll bars show the rest.
+FitPlan LargestPlan(int roomWidth, int roomHeight, int aroundWidth = 0, int aroundHeight = 0) {
+    const FitPlan plan = PlanFit({roomWidth, roomHeight}, {aroundWidth, aroundHeight});
+    return plan.scale > 0 ? plan : WholePlan(1);
 }
 
 // The virtual key of a key of the presentation's table.
@@ -183,19 +184,19 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     keys_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 
     const int dpiScale = options.shows != nullptr ? 1 : DpiScale();
-    int scale = std::clamp(options.scale, kMinScale, kMaxScale) * dpiScale;
+    const int scale = std::clamp(options.scale, kMinScale, kMaxScale) * dpiScale;
+    chosen_ = WholePlan(scale);
     if (options.fit) {
         MONITORINFO monitor{sizeof(MONITORINFO)};
         GetMonitorInfoW(MonitorFromWindow(frame_, MONITOR_DEFAULTTOPRIMARY), &monitor);
         const SIZE extra = FrameExtra(frame_, style, WS_EX_CONTROLPARENT);
-        scale = LargestScale(monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top,
-                             extra.cx, extra.cy);
+        chosen_ = LargestPlan(monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top,
+                              extra.cx, extra.cy);
     }
-    chosenScale_ = scale;
     scale_ = 0;
-    ApplyScale(chosenScale_);
+    ApplyPlan(chosen_);
     const SIZE extra = FrameExtra(frame_, style & ~(WS_HSCROLL | WS_VSCROLL), WS_EX_CONTROLPARENT);
-    SetWindowPos(frame_, nullptr, 0, 0, kSceneWidth * scale_ + extra.cx, FormHeight() * scale_ + extra.cy,
+    SetWindowPos(frame_, nullptr, 0, 0, Device(kSceneWidth) + extra.cx, Device(FormHeight()) + extra.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitScreen();
     UpdateScrollBars();
@@ -276,9 +277,9 @@ void FormWindow::FollowWindowState() {
     RECT client{};
     GetClientRect(frame_, &client);
     if (fullScreen_ || IsZoomed(frame_)) {
-        ApplyScale(LargestScale(client.right, client.bottom));
+        ApplyPlan(LargestPlan(client.right, client.bottom));
     } else if (!IsIconic(frame_)) {
-        ApplyScale(chosenScale_);
+        ApplyPlan(chosen_);
     }
     UpdateScrollBars();
 }
@@ -289,8 +290,8 @@ void FormWindow::FollowWindowState() {
 void FormWindow::UpdateScrollBars() {
     if (sizing_) return;
     sizing_ = true;
-    const int width = kSceneWidth * scale_;
-    const int height = FormHeight() * scale_;
+    const int width = Device(kSceneWidth);
+    const int height = Device(FormHeight());
     RECT client{};
     GetClientRect(frame_, &client);
     if (!fullScreen_) {
@@ -336,15 +337,18 @@ void FormWindow::FitScreen() {
     SetWindowPos(frame_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The scene window and the strip at the scale on show; the frame around them as the
-// form's size asks, unless the window is maximized or full screen, where the fit (which
-// counts the strip) chooses the scale.
+// The scene window and the strip at the size on show; the frame around them as the
+// form's size asks (the chosen width kept, the height the form's shape gives, strip or
+// none), unless the window is maximized or full screen, where the fit (which counts the
+// strip) chooses the size.
 void FormWindow::ResizeToForm() {
-    SetWindowPos(scene_, nullptr, 0, 0, kSceneWidth * scale_, FormHeight() * scale_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const PixelSize form = FormSize();
+    chosen_.size.height = static_cast<int>(static_cast<long long>(chosen_.size.width) * form.height / form.width);
+    SetWindowPos(scene_, nullptr, 0, 0, Device(kSceneWidth), Device(FormHeight()), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (!fullScreen_ && !IsZoomed(frame_)) {
         const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(frame_, GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL);
         const SIZE extra = FrameExtra(frame_, style, WS_EX_CONTROLPARENT);
-        SetWindowPos(frame_, nullptr, 0, 0, kSceneWidth * chosenScale_ + extra.cx, FormHeight() * chosenScale_ + extra.cy,
+        SetWindowPos(frame_, nullptr, 0, 0, chosen_.size.width + extra.cx, chosen_.size.height + extra.cy,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (options_.shows == nullptr) FitScreen();
     }
@@ -500,8 +504,8 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             GetScrollInfo(frame_, bar, &info);
             int position = info.nPos;
             switch (LOWORD(wParam)) {
-                case SB_LINELEFT: position -= 16 * scale_; break;
-                case SB_LINERIGHT: position += 16 * scale_; break;
+                case SB_LINELEFT: position -= Device(16); break;
+                case SB_LINERIGHT: position += Device(16); break;
                 case SB_PAGELEFT: position -= static_cast<int>(info.nPage); break;
                 case SB_PAGERIGHT: position += static_cast<int>(info.nPage); break;
                 case SB_LEFT: position = info.nMin; break;
@@ -515,12 +519,12 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DPICHANGED: {
-            chosenScale_ = std::clamp(options_.scale, kMinScale, kMaxScale) * ScaleForDpi(HIWORD(wParam));
+            chosen_ = WholePlan(std::clamp(options_.scale, kMinScale, kMaxScale) * ScaleForDpi(HIWORD(wParam)));
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             const SIZE extra = FrameExtra(frame_, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT);
             if (!fullScreen_ && !IsZoomed(frame_)) {
-                SetWindowPos(frame_, nullptr, suggested->left, suggested->top, kSceneWidth * chosenScale_ + extra.cx,
-                             FormHeight() * chosenScale_ + extra.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+                SetWindowPos(frame_, nullptr, suggested->left, suggested->top, chosen_.size.width + extra.cx,
+                             chosen_.size.height + extra.cy, SWP_NOZORDER | SWP_NOACTIVATE);
             }
             FollowWindowState();
             return 0;

@@ -8,7 +8,9 @@
 // static text in a strip under the form, its window text the whole explanation, so that
 // a screen reader hears it change (EVENT_OBJECT_NAMECHANGE). Both draw each glyph at the
 // advance the floor measured, so that the text stays inside the room left for it in
-// whatever font the system gives for Times New Roman.
+// whatever font the system gives for Times New Roman. Where the form is reduced, both
+// are placed at the whole scale the scene is drawn at and every place is then taken to
+// the form's size on the screen, glyph by glyph, in a font as much smaller.
 #include "windows/form_window.h"
 
 #include <commctrl.h>
@@ -35,16 +37,32 @@ namespace {
 constexpr UINT_PTR kExplanationSubclass = 2;
 constexpr int kExplanationId = 999;
 
-RECT Device(const Rect& r) { return RECT{r.left, r.top, r.Right(), r.Bottom()}; }
+// A place in device pixels at the whole scale the scene is drawn at, on the screen: the
+// same place unless the form is reduced.
+struct ToShown {
+    int shown;   // the scene's width on the screen
+    int drawn;   // and at the whole scale
+    int operator()(int x) const { return static_cast<int>(static_cast<long long>(x) * shown / drawn); }
+    RECT operator()(const Rect& r) const {
+        return RECT{(*this)(r.left), (*this)(r.top), (*this)(r.Right()), (*this)(r.Bottom())};
+    }
+    int Pixels(int pixels) const { return std::max(1, (*this)(pixels)); }
+};
 
-// `text` with its baseline at `baseline`, each character at the floor's advance, clipped
-// to `clip` (device pixels).
-void DrawMeasured(HDC dc, std::string_view text, int pixels, int left, int baseline, const RECT* clip) {
+// `text` at `pixels` (the whole scale's size) with its baseline at `baseline`, each
+// character where the floor's advances put it, clipped to `clip` (on the screen).
+void DrawMeasured(HDC dc, std::string_view text, int pixels, int left, int baseline, const RECT* clip,
+                  const ToShown& shown) {
     const std::wstring wide = Wide(text);
     std::vector<INT> advances;
     advances.reserve(wide.size());
-    for (const wchar_t c : wide) advances.push_back(TextWidth(Narrow(std::wstring_view(&c, 1)), pixels));
-    ExtTextOutW(dc, left, baseline, clip != nullptr ? ETO_CLIPPED : 0, clip, wide.c_str(),
+    int x = left;
+    for (const wchar_t c : wide) {
+        const int next = x + TextWidth(Narrow(std::wstring_view(&c, 1)), pixels);
+        advances.push_back(shown(next) - shown(x));
+        x = next;
+    }
+    ExtTextOutW(dc, shown(left), shown(baseline), clip != nullptr ? ETO_CLIPPED : 0, clip, wide.c_str(),
                 static_cast<UINT>(wide.size()), advances.data());
 }
 
@@ -56,27 +74,29 @@ void Fill(HDC dc, int left, int top, int width, int height, COLORREF color) {
 
 // A sprite as the scene shows it, its see-through colour left out, each of its pixels
 // the block of `target` it falls on.
-void DrawSprite(HDC dc, PictureId id, const Rect& target) {
+void DrawSprite(HDC dc, PictureId id, const RECT& target) {
     const Picture& picture = PictureOf(id);
+    const int width = target.right - target.left;
+    const int height = target.bottom - target.top;
     for (int y = 0; y < picture.height; ++y) {
-        const int top = target.top + y * target.height / picture.height;
-        const int bottom = target.top + (y + 1) * target.height / picture.height;
+        const int top = target.top + y * height / picture.height;
+        const int bottom = target.top + (y + 1) * height / picture.height;
         for (int x = 0; x < picture.width; ++x) {
             const Rgb pixel = picture.At(x, y);
             if (pixel == picture.SeeThrough()) continue;
-            const int left = target.left + x * target.width / picture.width;
-            const int right = target.left + (x + 1) * target.width / picture.width;
+            const int left = target.left + x * width / picture.width;
+            const int right = target.left + (x + 1) * width / picture.width;
             Fill(dc, left, top, right - left, bottom - top, RGB((pixel >> 16) & 0xff, (pixel >> 8) & 0xff, pixel & 0xff));
         }
     }
 }
 
-// Every rectangle the labels ink, in device pixels.
-std::vector<RECT> Boxes(const DiagramLabels& labels) {
+// Every rectangle the labels ink, on the screen.
+std::vector<RECT> Boxes(const DiagramLabels& labels, const ToShown& shown) {
     std::vector<RECT> boxes;
-    for (const DiagramLabel& text : labels.texts) boxes.push_back(Device(text.box));
-    for (const LegendSprite& sprite : labels.sprites) boxes.push_back(Device(sprite.rect));
-    if (labels.bracket) boxes.push_back(Device(*labels.bracket));
+    for (const DiagramLabel& text : labels.texts) boxes.push_back(shown(text.box));
+    for (const LegendSprite& sprite : labels.sprites) boxes.push_back(shown(sprite.rect));
+    if (labels.bracket) boxes.push_back(shown(*labels.bracket));
     return boxes;
 }
 
@@ -85,10 +105,10 @@ std::vector<RECT> Boxes(const DiagramLabels& labels) {
 int FormWindow::FormHeight() const { return kSceneHeight + (explanation_ != nullptr ? ExplanationHeight() : 0); }
 
 void FormWindow::ShowAtScale(int scale) {
-    scale = std::clamp(scale, kMinScale, kMaxScale);
-    if (scale == chosenScale_ && scale == scale_) return;
-    chosenScale_ = scale;
-    ApplyScale(chosenScale_);
+    const FitPlan plan = WholePlan(std::clamp(scale, kMinScale, kMaxScale));
+    if (plan == chosen_ && plan.scale == scale_ && plan.size == shown_) return;
+    chosen_ = plan;
+    ApplyPlan(chosen_);
     ResizeToForm();
 }
 
@@ -127,8 +147,8 @@ void FormWindow::MakeExplanation(bool shown) {
 // scale), their old and new places repainted.
 void FormWindow::ShowOverlays() {
     if (explanation_ != nullptr) {
-        SetWindowPos(explanation_, nullptr, 0, kSceneHeight * scale_, kSceneWidth * scale_, ExplanationHeight() * scale_,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(explanation_, nullptr, 0, Device(kSceneHeight), Device(kSceneWidth),
+                     Device(FormHeight()) - Device(kSceneHeight), SWP_NOZORDER | SWP_NOACTIVATE);
         std::string text(Explanation(*form_));
         if (text != explained_) {
             explained_ = std::move(text);
@@ -139,6 +159,7 @@ void FormWindow::ShowOverlays() {
     }
     if (!labels_) return;
     std::string from = std::to_string(static_cast<int>(EffectOnShow(*form_))) + ' ' + std::to_string(scale_) + ' ' +
+                       std::to_string(shown_.width) + ' ' +
                        std::string(ShownLanguage().Code());
     for (const Image* band : {&form_->Image2, &form_->Image30, &form_->Image31, &form_->Image11, &form_->Image15}) {
         from += band->Showing() ? '1' : '0';
@@ -146,35 +167,37 @@ void FormWindow::ShowOverlays() {
     if (from == labelled_) return;
     labelled_ = std::move(from);
     for (const RECT& box : labelBoxes_) InvalidateRect(scene_, &box, FALSE);
-    labelBoxes_ = Boxes(LabelsOnShow(*form_, scale_));
+    labelBoxes_ = Boxes(LabelsOnShow(*form_, scale_), {Device(kSceneWidth), kSceneWidth * scale_});
     for (const RECT& box : labelBoxes_) InvalidateRect(scene_, &box, FALSE);
 }
 
 void FormWindow::PaintLabels(HDC dc) {
     const DiagramLabels labels = LabelsOnShow(*form_, scale_);
+    const ToShown shown{Device(kSceneWidth), kSceneWidth * scale_};
     const int saved = SaveDC(dc);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
     CaptionFont font = LabelFont();
     for (const DiagramLabel& text : labels.texts) {
-        const RECT box = Device(text.box);
-        font.pixels = text.pixels;
+        const RECT box = shown(text.box);
+        font.pixels = shown.Pixels(text.pixels);
         SelectObject(dc, FontOf(font));
-        DrawMeasured(dc, text.text, text.pixels, text.left, text.baseline, &box);
+        DrawMeasured(dc, text.text, text.pixels, text.left, text.baseline, &box, shown);
         if (text.subscript.empty()) continue;
-        font.pixels = text.subscriptPixels;
+        font.pixels = shown.Pixels(text.subscriptPixels);
         SelectObject(dc, FontOf(font));
-        DrawMeasured(dc, text.subscript, text.subscriptPixels, text.subscriptLeft, text.subscriptBaseline, &box);
+        DrawMeasured(dc, text.subscript, text.subscriptPixels, text.subscriptLeft, text.subscriptBaseline, &box, shown);
     }
-    for (const LegendSprite& sprite : labels.sprites) DrawSprite(dc, sprite.picture, sprite.rect);
+    for (const LegendSprite& sprite : labels.sprites) DrawSprite(dc, sprite.picture, shown(sprite.rect));
     if (labels.bracket) {
         // Along its top row and down both ends, one layout pixel deep.
-        const Rect& b = *labels.bracket;
+        const RECT b = shown(*labels.bracket);
+        const int deep = std::max(1, shown(labels.bracket->top + scale_) - static_cast<int>(b.top));
         const COLORREF black = RGB(0, 0, 0);
-        Fill(dc, b.left, b.top, b.width, scale_, black);
-        Fill(dc, b.left, b.top, scale_, b.height, black);
-        Fill(dc, b.Right() - scale_, b.top, scale_, b.height, black);
+        Fill(dc, b.left, b.top, b.right - b.left, deep, black);
+        Fill(dc, b.left, b.top, deep, b.bottom - b.top, black);
+        Fill(dc, b.right - deep, b.top, deep, b.bottom - b.top, black);
     }
     RestoreDC(dc, saved);
 }
@@ -183,16 +206,17 @@ void FormWindow::PaintLabels(HDC dc) {
 // wrapped as the floor wraps them.
 void FormWindow::PaintExplanation(HDC dc) {
     const int saved = SaveDC(dc);
-    Fill(dc, 0, 0, kSceneWidth * scale_, ExplanationHeight() * scale_, ColorOf(StoredForm().color));
+    Fill(dc, 0, 0, Device(kSceneWidth), Device(FormHeight()) - Device(kSceneHeight), ColorOf(StoredForm().color));
     const HFONT font = Font(ControlKind::Label);
     SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorOf(TColor::clWindowText));
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+    const ToShown shown{Device(kSceneWidth), kSceneWidth * scale_};
     const int pixels = CaptionFontOf(ControlKind::Label).pixels * scale_;
     int baseline = kExplanationMargin * scale_ + Ascent(pixels);
     for (const std::string& line : ExplanationLines(explained_)) {
-        DrawMeasured(dc, line, pixels, kExplanationMargin * scale_, baseline, nullptr);
+        DrawMeasured(dc, line, pixels, kExplanationMargin * scale_, baseline, nullptr, shown);
         baseline += LineHeight(pixels);
     }
     RestoreDC(dc, saved);

@@ -44,10 +44,10 @@ std::vector<std::string> Lines(Platform platform, Pace pace) {
 TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
-        "Pozastavit\tP", "Krok\t.", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
-        "Popisky\tL", "Vysvětlení\tV", "---",
-        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
-        "Uložit animaci…\tCtrl+Shift+S", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
+        "Pozastavit\tP", "Krok\t.", "---", "fotovoltaický jev\tAlt+F", "elektroluminiscenční jev\tAlt+E", "---",
+        "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---", "Popisky\tL", "Vysvětlení\tV", "---",
+        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S", "Uložit animaci…\tCtrl+Shift+S",
+        "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
     EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
     for (const Platform platform : {Platform::Desktop, Platform::Windows}) {
@@ -67,8 +67,8 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
 
 TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
-    EXPECT_EQ(Lines(Platform::Desktop, {}).at(15), "[languages: Sprache]");
-    EXPECT_EQ(Lines(Platform::Desktop, {}).at(7), "Beschriftungen\tL");
+    EXPECT_EQ(Lines(Platform::Desktop, {}).at(18), "[languages: Sprache]");
+    EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "Beschriftungen\tL");
     EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Bild speichern\t");
 }
 
@@ -83,11 +83,13 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
     const Case cases[] = {
         {Platform::Windows, 0, {}, "Pause\tP"},
         {Platform::Windows, 0, {true, 1}, "Resume\tP"},
-        {Platform::Windows, 11, {}, "Copy picture\tCtrl+C"},
-        {Platform::Windows, 7, {}, "Labels\tL"},
-        {Platform::Windows, 5, {}, "Speed"},         // a choice has no key of its own
-        {Platform::Desktop, 10, {}, "Full screen"},  // Qt's menu shows the key itself
-        {Platform::Desktop, 8, {}, "Explanation"},
+        {Platform::Windows, 3, {}, "photovoltaic effect\tAlt+F"},
+        {Platform::Windows, 14, {}, "Copy picture\tCtrl+C"},
+        {Platform::Windows, 10, {}, "Labels\tL"},
+        {Platform::Windows, 8, {}, "Speed"},          // a choice has no key of its own
+        {Platform::Desktop, 13, {}, "Full screen"},   // Qt's menu shows the key itself
+        {Platform::Desktop, 4, {}, "electroluminescence"},
+        {Platform::Desktop, 11, {}, "Explanation"},
         {Platform::Web, 0, {true, 1}, "Pause (P)"},
         {Platform::Web, 1, {}, "Step (.)"},
         {Platform::Web, 4, {}, "Full screen (F)"},
