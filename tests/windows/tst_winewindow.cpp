@@ -704,7 +704,7 @@ void TestWineWindow::labelsAndExplanationAsTheDriverPlacesThem() {
         Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
         QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
         QCOMPARE(sceneSize(), grown);
-        for (const int downs : {8, 9}) {
+        for (const int downs : {10, 11}) {
             Key("shift+F10");
             QTest::qWait(500);
             for (int i = 0; i < downs; ++i) Key("Down");
