@@ -25,6 +25,7 @@
 #include "presentation/description.h"
 #include "presentation/explanation.h"
 #include "presentation/fit.h"
+#include "presentation/labels.h"
 #include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 #include "windows/accessible.h"
@@ -284,6 +285,62 @@ TEST_F(FormWindowTest, MaximizedOnAProjectorTheFormFillsItSharply) {
     }
     EXPECT_GT(lines, 100);
     EXPECT_EQ(lost, 0) << "of " << lines << " line pixels";
+}
+
+// Maximized on a projector with the explanation on, the fit counts the strip: the form is
+// reduced to the room's height, the strip sits right under the reduced scene to the
+// bottom, the labels ink inside the scene, and the picture is the form as shown.
+TEST_F(FormWindowTest, ReducedTheStripAndTheLabelsGoWithTheForm) {
+    window.Show(SW_SHOWNORMAL);
+    Click("Panel3");   // a band picture on show, and with it the labels
+    EXPECT_TRUE(Type(L'v'));
+    EXPECT_TRUE(Type(L'l'));
+    ShowWindow(window.Frame(), SW_MAXIMIZE);
+    RECT outer{}, client{};
+    GetWindowRect(window.Frame(), &outer);
+    GetClientRect(window.Frame(), &client);
+    SetWindowPos(window.Frame(), nullptr, 0, 0, 1366 + (outer.right - outer.left) - client.right,
+                 768 + (outer.bottom - outer.top) - client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    const FitPlan plan = PlanFit({1366, 768});
+    ASSERT_TRUE(plan.Reduced());
+    EXPECT_EQ(window.ShownSize(), plan.size);
+    RECT scene{};
+    GetClientRect(window.SceneWindow(), &scene);
+    EXPECT_EQ(scene.right, plan.size.width);
+    EXPECT_NEAR(scene.bottom, plan.size.height, 1);
+    RECT strip{};
+    GetWindowRect(window.ExplanationWindow(), &strip);
+    MapWindowPoints(nullptr, window.SceneWindow(), reinterpret_cast<POINT*>(&strip), 2);
+    EXPECT_EQ(strip.top, 441 * plan.size.width / 865);
+    EXPECT_EQ(strip.bottom, scene.bottom);
+    EXPECT_EQ(strip.right, scene.right);
+
+    const Raster picture = window.ClientImage();
+    ASSERT_EQ(picture.width, scene.right);
+    ASSERT_EQ(picture.height, scene.bottom);
+    const auto inked = [&](int top, int bottom) {
+        int dark = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const std::uint32_t p = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+                dark += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) < 3 * 64;
+            }
+        }
+        return dark;
+    };
+    EXPECT_GT(inked(strip.top, strip.bottom), 100);
+    ASSERT_FALSE(LabelsOnShow(window.Form(), window.Scale()).texts.empty());
+    EXPECT_TRUE(Type(L'l'));
+    EXPECT_FALSE(window.Labelled());
+    const Raster plain = window.ClientImage();
+    ASSERT_EQ(plain.pixels.size(), picture.pixels.size());
+    int labelled = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(picture.width) * strip.top; ++i) {
+        labelled += plain.pixels[i] != picture.pixels[i];
+    }
+    EXPECT_GT(labelled, 100);
+    EXPECT_TRUE(Type(L'v'));   // both off again, as the next start remembers them
+    ShowWindow(window.Frame(), SW_RESTORE);
 }
 
 // The context menu is the teacher's menu for Windows, entry for entry, in every language
