@@ -109,6 +109,7 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
     request.scale = options.scale;
     request.fitScale = options.fit;
     request.language = QString::fromStdString(options.language);
+    request.lesson = LessonCommands(options);
     if (options.help) {
         request.exitStatus = 0;
         request.output = QString::fromStdString(HelpText(program));

@@ -15,6 +15,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "presentation/actions.h"
 
 namespace tarnivel {
 
@@ -25,6 +28,7 @@ struct StartRequest {
     int scale = 1;       // kMinScale to kMaxScale; with `fitScale`, the largest that fits the screen
     bool fitScale = false;
     QString language;    // --lang: a code with a catalogue; empty when not asked
+    std::vector<Command> lesson;   // --effect, --level, --speed, --paused as commands
     std::optional<int> exitStatus;
     QString output;
     QString error;

@@ -19,6 +19,7 @@ StartRequest ParseCommandLine(const std::vector<std::string>& arguments) {
     request.scale = options.scale;
     request.fit = options.fit;
     request.language = options.language;
+    request.lesson = LessonCommands(options);
     if (options.help) {
         request.exitStatus = 0;
         request.output = HelpText(program);

@@ -95,6 +95,9 @@ public:
     HMENU BuildContextMenu();
     // Shows every text in `language` (captions, the menu, names for screen readers).
     void SetLanguage(const Catalogue& language);
+    // Carries out what the user asked for (a key, the menu, a lesson from the command
+    // line): its model part through the dispatcher, the rest here.
+    void Perform(Command command);
 
 private:
     struct Native;
@@ -120,7 +123,6 @@ private:
     void Slide(Native& control, int request);
     void PressButton(Native& control);
     Native* ShownSlider() const;
-    void Perform(Command command);
     void TeachAndShow(Action action);
     void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
     void Describe();
