@@ -229,6 +229,7 @@ void MainWindow::Perform(Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster: TeachAndShow(command.action); return;
+        case Action::ShareLink: return;   // the page's alone
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }

@@ -53,8 +53,9 @@ enum class Action {
     Slower,             // normal, 1/2, 1/4 of the speed
     Faster,
     // The language comes here.
+    ShareLink,          // the page's: the address of the state on show, to hand out
 };
-inline constexpr int kActionCount = static_cast<int>(Action::Faster) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::ShareLink) + 1;
 
 struct Command {
     Action action = Action::None;

@@ -40,6 +40,7 @@ constexpr MenuEntry kToolbar[] = {
     kSpeeds,
     kLanguages,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
+    Entry(Action::ShareLink, TeacherText::ShareLink),
 };
 
 std::string_view KeyName(Key key) {

@@ -74,6 +74,7 @@ enum class TeacherText {
     Slowest,
     AnnounceFastest,
     AnnounceSlowest,
+    ShareLink,      // the page's toolbar: the address of the state on show
 };
 std::string_view Text(TeacherText text);
 

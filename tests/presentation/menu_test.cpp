@@ -45,7 +45,8 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
-                                                                  "[languages: Jazyk]", "Celá obrazovka\tF"}));
+                                                                  "[languages: Jazyk]", "Celá obrazovka\tF",
+                                                                  "Sdílet odkaz\t"}));
     // Paused, the window's menu offers to go on; the page's pause button stays and is
     // shown pressed.
     EXPECT_EQ(Lines(Platform::Windows, {true, 2}).front(), "Pokračovat\tP");
@@ -55,7 +56,7 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
 TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "[languages: Sprache]");
-    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Vollbild\tF");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Link teilen\t");
 }
 
 TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
