@@ -360,7 +360,14 @@
   function showErrors() {
     if (errors.length === 0 || dialog.open) return;
     dialogMessage.textContent = errors.shift();
+    openDialog();
+  }
+
+  // Its OK takes the focus; not by `autofocus`, which a page in another site's frame
+  // may not use (Chromium refuses it there, with an error on the console).
+  function openDialog() {
     dialog.showModal();
+    dialog.querySelector("button").focus();
   }
 
   dialog.addEventListener("close", () => {
@@ -524,7 +531,7 @@
       if (toolbarParts) toolbarParts.hideTeacher();
     }
     dialogMessage.textContent = message;
-    if (!dialog.open) dialog.showModal();
+    if (!dialog.open) openDialog();
   }
 
   // The first picture, as the core painted it when the page was written: rectangles of

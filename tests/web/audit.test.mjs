@@ -34,7 +34,7 @@ for (const engine of engines) {
     for (const [viewport, scale] of screens) {
       for (const lang of ["cs", "en"]) {
         test(`${viewport.width} x ${viewport.height}, ${lang}: nothing found`, async () => {
-          const tab = await browser.open({ viewport, scale, query: `?lang=${lang}`, touch: viewport.width < 1000 });
+          const tab = await browser.open({ viewport, scale, query: `?lang=${lang}`, touch: viewport.width < 1000, clock: false });
           assert.deepEqual(await audit(tab), [], "at start");
           await tab.click("#Panel3");
           assert.deepEqual(await audit(tab), [], "electroluminescence");

@@ -8,29 +8,42 @@
 // where the frame allows it. Without scripts the page says what it needs, in its
 // language first.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { pathToFileURL } from "node:url";
+import { readFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
 import { chromium } from "./browsers.mjs";
 import { pageUrl, runDriver, stateLine } from "./support.mjs";
 
+// Two web servers on this machine, as a learning platform and the school's web space:
+// the host page on one, the page itself on the other (another origin).
 let browser;
-let dir;
+const servers = [];
+function serve(answer) {
+  const server = createServer((request, response) => {
+    const [type, body] = answer(new URL(request.url, "http://localhost"));
+    response.writeHead(body === null ? 404 : 200, { "Content-Type": type });
+    response.end(body ?? "");
+  });
+  servers.push(server);
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(`http://127.0.0.1:${server.address().port}`)));
+}
+let pageOrigin;
+let hostOrigin;
 before(async () => {
   browser = await chromium.launch();
-  dir = mkdtempSync(join(tmpdir(), "tarnivel-host-"));
+  const file = readFileSync(fileURLToPath(pageUrl()));
+  pageOrigin = await serve((url) => ["text/html", url.pathname === "/tarnivel.html" ? file : null]);
+  hostOrigin = await serve((url) => ["text/html", url.pathname === "/host.html" ? hostPage(url.searchParams.get("src"), url.searchParams.has("allow")) : null]);
 });
 after(async () => {
   await browser?.close();
-  rmSync(dir, { recursive: true, force: true });
+  for (const server of servers) server.close();
 });
 
 // A plain web page with the snippet of docs/embedding.md.
 function hostPage(src, allow) {
-  const path = join(dir, `host-${allow ? "allows" : "plain"}.html`);
-  writeFileSync(path, `<!doctype html>
+  return `<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><title>A lesson</title></head>
 <body>
 <h1>The PN junction</h1>
@@ -39,13 +52,13 @@ function hostPage(src, allow) {
   <iframe src="${src}" title="Tarnivel" style="position: absolute; inset: 0; width: 100%; height: 100%; border: 0;"
           ${allow ? 'allow="fullscreen; clipboard-write; web-share" allowfullscreen' : ""}></iframe>
 </div>
-</body></html>`);
-  return pathToFileURL(path).href;
+</body></html>`;
 }
 
 async function openHost(allow, query) {
-  const src = pageUrl() + query;
-  const tab = await browser.open({ url: hostPage(src, allow), ready: false, also: [src], viewport: { width: 1000, height: 700 }, touch: true });
+  const src = `${pageOrigin}/tarnivel.html${query}`;
+  const host = `${hostOrigin}/host.html?src=${encodeURIComponent(src)}${allow ? "&allow" : ""}`;
+  const tab = await browser.open({ url: host, ready: false, also: [src], viewport: { width: 1000, height: 700 }, touch: true });
   const frame = tab.page.frames().find((f) => f.url() === src);
   assert.ok(frame, "the frame is there");
   await frame.evaluate(() => window.tarnivel.ready);
@@ -105,8 +118,8 @@ describe("where scripts do not run", () => {
     const said = await page.locator("noscript p").allTextContents();
     assert.equal(said.length, 4);
     assert.match(said[0], /^Tarnivel potřebuje JavaScript\./);
-    assert.ok(await page.getByText("Tarnivel needs JavaScript.", { exact: false }).isVisible());
-    assert.ok(await page.getByText("Tarnivel potřebuje JavaScript.", { exact: false }).isVisible());
+    assert.ok(await page.locator("noscript p").first().isVisible());
+    assert.ok(await page.locator('noscript p[lang="en"]').isVisible());
     assert.deepEqual(await page.locator("noscript p[lang]").evaluateAll((ps) => ps.map((p) => p.lang)), ["de", "en", "sk"]);
     await context.close();
   });

@@ -33,11 +33,11 @@ function seen(tab) {
     for (const node of document.querySelectorAll("#phone .effect, #phone .caption, #toolbar button, #toolbar select")) {
       if (shown(node)) fonts[node.id] = parseFloat(getComputedStyle(node).fontSize);
     }
-    const rows = new Set([...document.querySelectorAll("#toolbar > *")].filter(shown).map((n) => Math.round(n.getBoundingClientRect().top)));
+    const rows = new Set([...document.querySelectorAll("#toolbar > :not(.unseen)")].filter(shown).map((n) => Math.round(n.getBoundingClientRect().top)));
     const page = document.scrollingElement;
     return {
       mode: document.documentElement.dataset.phone || "", canvas: box(document.getElementById("scene")),
-      panel: box(document.querySelector("#phone > .panel")), toolbar: box(document.getElementById("toolbar")),
+      panel: box(document.querySelector(".panel .effect").parentNode), host: box(document.getElementById("phone")), toolbar: box(document.getElementById("toolbar")),
       cover: shown(document.getElementById("panel-cover")), targets, fonts, rows: rows.size,
       scrolls: page.scrollWidth > page.clientWidth || page.scrollHeight > page.clientHeight,
       reaches: [...document.querySelectorAll(".reach")].filter((n) => !n.hidden).length,
@@ -73,7 +73,7 @@ describe("phones", () => {
           } else {
             assert.ok(s.panel.x >= s.canvas.x + s.canvas.width - 0.5, "the panel is beside the picture");
             // As large as the room beside the panel and above the toolbar allows.
-            const room = { width: s.panel.x, height: s.toolbar.y - 8 };
+            const room = { width: s.host.x, height: s.toolbar.y - 8 };
             assert.ok(Math.abs(s.canvas.width - room.width) < 1 || Math.abs(s.canvas.height - room.height) < 1,
               `the picture ${JSON.stringify(s.canvas)} in ${JSON.stringify(room)}`);
           }
