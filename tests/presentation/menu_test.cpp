@@ -14,9 +14,12 @@
 #include "presentation/menu.h"
 #include "presentation/options.h"
 #include "presentation/texts.h"
+#include "support/program.h"
 
 namespace tarnivel {
 namespace {
+
+using testing::Program;
 
 // A menu as one line an entry: "caption<TAB>key", "---" for a separator, "[speeds]" and
 // "[languages: caption]" for the choices.
@@ -41,11 +44,13 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
         "Pozastavit\tP", "Krok\t.", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
-        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
+        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
+        "Uložit animaci…\tCtrl+Shift+S", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
     EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
                                                                   "[languages: Jazyk]", "Celá obrazovka\tF",
+                                                                  "Uložit obrázek\t",
                                                                   "Sdílet odkaz\t"}));
     // Paused, the window's menu offers to go on; the page's pause button stays and is
     // shown pressed.
@@ -55,7 +60,7 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
 
 TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
-    EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "[languages: Sprache]");
+    EXPECT_EQ(Lines(Platform::Desktop, {}).at(12), "[languages: Sprache]");
     EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Link teilen\t");
 }
 
@@ -88,6 +93,8 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     for (const Platform platform : {Platform::Desktop, Platform::Web, Platform::Windows}) {
         for (const MenuEntry& entry : TeacherMenu(platform)) {
             if (entry.item != MenuItem::Command) continue;
+            // Ctrl+S on the page is the browser's own (it saves the page).
+            if (platform == Platform::Web && entry.command.action == Action::SavePicture) continue;
             EXPECT_FALSE(KeyHint(platform, entry.command).empty()) << ActionName(entry.command.action);
         }
     }
@@ -96,11 +103,24 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     EXPECT_EQ(KeyHint(Platform::Desktop, {Action::StepLevel, 1}), "");  // a slider's key only
 }
 
-TEST(TeacherMenu, OnlyThePauseIgnoresAHeldKey) {
+TEST(TeacherMenu, OnlyThePauseAndTheSavesIgnoreAHeldKey) {
     for (int i = 0; i < kActionCount; ++i) {
         const auto action = static_cast<Action>(i);
-        EXPECT_EQ(IgnoresRepeat(action), action == Action::TogglePause) << ActionName(action);
+        EXPECT_EQ(IgnoresRepeat(action), action == Action::TogglePause || action == Action::SavePicture ||
+                                             action == Action::SaveAnimation)
+            << ActionName(action);
     }
+}
+
+// At rest there is no loop to save: the entry says why; the picture can always be saved.
+TEST(TeacherMenu, TheAnimationIsSavedOnlyWhileItRuns) {
+    const LanguageScope english(*FindCatalogue("en"));
+    Program p;
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SaveAnimation, 0}),
+              "Only a running animation can be saved: move the slider to 1 or 2.");
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SavePicture, 0}), "");
+    p.form.MoveLevel(p.form.ScrollBar1, 1);
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SaveAnimation, 0}), "");
 }
 
 TEST(StartOptions, ScaleRange) {
