@@ -95,6 +95,8 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
             if (entry.item != MenuItem::Command) continue;
             // Ctrl+S on the page is the browser's own (it saves the page).
             if (platform == Platform::Web && entry.command.action == Action::SavePicture) continue;
+            // The link is shared from the toolbar alone (a tap on a phone), with no key.
+            if (entry.command.action == Action::ShareLink) continue;
             EXPECT_FALSE(KeyHint(platform, entry.command).empty()) << ActionName(entry.command.action);
         }
     }
