@@ -109,6 +109,8 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
     request.scale = options.scale;
     request.fitScale = options.fit;
     request.language = QString::fromStdString(options.language);
+    request.labels = options.labels;
+    request.explain = options.explain;
     request.lesson = LessonCommands(options);
     if (options.help) {
         request.exitStatus = 0;
@@ -184,6 +186,8 @@ std::unique_ptr<QApplication> OpenDisplay(char* argv0) {
 namespace {
 
 const QString kLanguageSetting = QStringLiteral("language");
+const QString kLabelsSetting = QStringLiteral("labels");
+const QString kExplanationSetting = QStringLiteral("explanation");
 
 QSettings UserSettings() { return QSettings(QStringLiteral("tarnivel"), QStringLiteral("tarnivel")); }
 
@@ -197,6 +201,20 @@ std::string WindowLanguage(const StartRequest& request) {
 
 void RememberLanguage(const std::string& code) {
     UserSettings().setValue(kLanguageSetting, QString::fromStdString(code));
+}
+
+bool StartWithLabels(const StartRequest& request) {
+    return request.labels || UserSettings().value(kLabelsSetting, false).toBool();
+}
+
+bool StartWithExplanation(const StartRequest& request) {
+    return request.explain || UserSettings().value(kExplanationSetting, false).toBool();
+}
+
+void RememberOverlays(bool labels, bool explanation) {
+    QSettings settings = UserSettings();
+    settings.setValue(kLabelsSetting, labels);
+    settings.setValue(kExplanationSetting, explanation);
 }
 
 int RunProgram(const WindowFactory& makeWindow) {

@@ -7,6 +7,8 @@
 // keep to.
 //   --scale N|fit   N times larger (kMinScale to kMaxScale), or as large as fits
 //   --lang CODE     the texts in that language (cs, de, en, sk)
+//   --labels        the labels on the diagram
+//   --explain       the explanation under the form
 //   --effect pv|el  start on that effect (photovoltaic, electroluminescence)
 //   --level N       start with the effect's slider at N (0 to 2)
 //   --paused        start with the animation paused
@@ -39,6 +41,8 @@ struct StartOptions {
     int scale = kMinScale;
     bool fit = false;
     std::string language;   // --lang: a code with a catalogue; empty when not asked
+    bool labels = false;    // --labels: the labels on the diagram, whatever was remembered
+    bool explain = false;   // --explain: the explanation under the form, likewise
     bool help = false;
     bool version = false;
     std::string mistake;    // what is wrong, one line without the program's name

@@ -12,9 +12,10 @@
 
 class TarnivelReaches {
   // `slide(slider, value)`: a drag or tap set the slider to `value`.
-  constructor(form, canvas, slide) {
+  // The reaches go right after `under`, the scene's topmost canvas.
+  constructor(form, under, slide) {
     this.form = form;
-    this.canvas = canvas;
+    this.under = under;
     this.slide = slide;
     this.coarse = window.matchMedia("(any-pointer: coarse)");
     this.reaches = [];   // {control, node}
@@ -27,7 +28,7 @@ class TarnivelReaches {
       node.className = "reach";
       node.dataset.for = control.node.id;
       node.setAttribute("aria-hidden", "true");
-      this.form.insertBefore(node, this.canvas.nextSibling);   // beneath every panel and control
+      this.form.insertBefore(node, this.under.nextSibling);   // beneath every panel and control
       if (control.kind === "button") {
         node.addEventListener("click", (event) => {
           if (event.detail <= 1) control.node.click();
