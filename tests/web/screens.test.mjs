@@ -117,7 +117,7 @@ describe("every screen", () => {
   // Below one CSS pixel a form pixel the controls leave the form (phone.test.mjs).
   const screens = [
     [{ width: 1024, height: 600 }, 1, 1],
-    [{ width: 1280, height: 800 }, 2, 1],   // a tablet
+    [{ width: 1024, height: 768 }, 2, 1],   // a tablet (at 1280 x 800 the sharp scale fills it)
     [{ width: 880, height: 560 }, 1, 0],    // 0: whatever fits above the toolbar
   ];
   for (const [viewport, ratio, scale] of screens) {
