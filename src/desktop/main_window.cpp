@@ -242,6 +242,7 @@ void MainWindow::Perform(Command command) {
             SetOverlays(view_->Labelled(), !view_->Explained());
             RememberOverlays(view_->Labelled(), view_->Explained());
             return;
+        case Action::ShareLink: return;   // the page's alone
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }

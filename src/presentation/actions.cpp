@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kActionNames[kActionCount] = {
     "none", "choose-effect", "set-level", "step-level", "toggle-full-screen", "leave-full-screen",
     "copy-picture", "quit", "toggle-pause", "step", "slower", "faster", "save-picture", "save-animation",
-    "toggle-labels", "toggle-explanation",
+    "toggle-labels", "toggle-explanation", "share-link",
 };
 
 constexpr Command Choose(Effect effect) { return {Action::ChooseEffect, static_cast<int>(effect)}; }

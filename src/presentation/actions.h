@@ -60,8 +60,9 @@ enum class Action {
     // What is shown over and under the form: the labels on the diagram, the explanation.
     ToggleLabels,
     ToggleExplanation,
+    ShareLink,          // the page's: the address of the state on show, to hand out
 };
-inline constexpr int kActionCount = static_cast<int>(Action::ToggleExplanation) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::ShareLink) + 1;
 
 struct Command {
     Action action = Action::None;

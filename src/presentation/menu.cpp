@@ -58,6 +58,7 @@ constexpr MenuEntry kToolbar[] = {
     kLanguages,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::SavePicture, TeacherText::DownloadPicture),
+    Entry(Action::ShareLink, TeacherText::ShareLink),
 };
 
 std::string_view KeyName(Key key) {

@@ -49,6 +49,7 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::Electroluminescence, Tr("elektroluminiscenční jev")},
     {TeacherText::Labels, Tr("Popisky")},
     {TeacherText::Explanation, Tr("Vysvětlení")},
+    {TeacherText::ShareLink, Tr("Sdílet odkaz")},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.

@@ -82,6 +82,7 @@ enum class TeacherText {
     Electroluminescence,
     Labels,         // menu: the labels on the diagram, on or off
     Explanation,    // menu: the explanation under the form, on or off
+    ShareLink,      // the page's toolbar: the address of the state on show
 };
 std::string_view Text(TeacherText text);
 

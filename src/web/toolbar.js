@@ -87,9 +87,11 @@ class TarnivelToolbar {
     if (this.parts.languages.value !== code) this.parts.languages.value = code;
   }
 
-  // In full screen only the teacher's controls stay.
+  // In full screen only the teacher's controls stay. A frame that does not allow full
+  // screen gets no button for it.
   showFullScreen(on) {
-    for (const name of ["toggle-full-screen", "languages", "languageLabel"]) this.parts[name].hidden = on;
+    for (const name of ["languages", "languageLabel"]) this.parts[name].hidden = on;
+    this.parts["toggle-full-screen"].hidden = on || !document.fullscreenEnabled;
   }
 
   hideTeacher() {

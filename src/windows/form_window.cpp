@@ -403,6 +403,7 @@ void FormWindow::Perform(Command command) {
             RememberOverlays({labels, explanation});
             return;
         }
+        case Action::ShareLink: return;   // the page's alone
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }

@@ -130,6 +130,9 @@ public:
     HMENU BuildContextMenu();
     // Shows every text in `language` (captions, the menu, names for screen readers).
     void SetLanguage(const Catalogue& language);
+    // Carries out what the user asked for (a key, the menu, a lesson from the command
+    // line): its model part through the dispatcher, the rest here.
+    void Perform(Command command);
 
     // The form as the window draws it at the scale on show, drawn off screen (the window
     // may be hidden or covered): the model's latest changes and the words in force
@@ -160,7 +163,6 @@ private:
     void Slide(Native& control, int request);
     void PressButton(Native& control);
     Native* ShownSlider() const;
-    void Perform(Command command);
     void TeachAndShow(Action action);
     void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
     void Describe();

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // tarnivel.exe: the teaching animation in one Win32 window. Reads its command line
-// (--scale N|fit, --lang CODE, --labels, --explain, --help, --version), builds the window and runs the
-// message loop until the window is closed. An error while the window is built shows
+// (--scale N|fit, --lang CODE, --labels, --explain, the lesson to open, --help, --version),
+// builds the window and runs the message loop until the window is closed. An error while the window is built shows
 // "Application Error" and ends with status 1.
 #include <windows.h>
 #include <shellapi.h>
@@ -102,6 +102,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int shown) {
         return 1;
     }
     window->Show(StartShowCommand(shown));
+    // The lesson a shortcut asked for, as if the user had chosen it.
+    for (const tarnivel::Command& command : request.lesson) window->Perform(command);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (window->PreTranslate(message)) continue;

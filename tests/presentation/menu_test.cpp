@@ -58,7 +58,8 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     }
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
                                                                   "[languages: Jazyk]", "Celá obrazovka\tF",
-                                                                  "Uložit obrázek\t"}));
+                                                                  "Uložit obrázek\t",
+                                                                  "Sdílet odkaz\t"}));
     // Paused, the window's menu offers to go on; the page's pause button stays and is
     // shown pressed.
     EXPECT_EQ(Lines(Platform::Windows, {true, 2}).front(), "Pokračovat\tP");
@@ -69,7 +70,7 @@ TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(18), "[languages: Sprache]");
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "Beschriftungen\tL");
-    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Bild speichern\t");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Link teilen\t");
 }
 
 TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
@@ -107,6 +108,8 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
             if (entry.item != MenuItem::Command) continue;
             // Ctrl+S on the page is the browser's own (it saves the page).
             if (platform == Platform::Web && entry.command.action == Action::SavePicture) continue;
+            // The link is shared from the toolbar alone (a tap on a phone), with no key.
+            if (entry.command.action == Action::ShareLink) continue;
             EXPECT_FALSE(KeyHint(platform, entry.command).empty()) << ActionName(entry.command.action);
         }
     }
@@ -193,6 +196,43 @@ TEST(StartOptions, ReadFromTheLeft) {
     }
 }
 
+// A lesson asked for on the command line: the commands a user would give after the
+// start, or the mistake with the values allowed.
+TEST(StartOptions, Lesson) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<Command> commands;
+        std::string mistake;
+    };
+    const Command el{Action::ChooseEffect, 1}, slower{Action::Slower, 0}, pause{Action::TogglePause, 0};
+    const Case cases[] = {
+        {{}, {}, ""},
+        {{"--effect", "pv"}, {{Action::ChooseEffect, 0}}, ""},
+        {{"--effect=el", "--level", "2"}, {el, {Action::SetLevel, 2}}, ""},
+        {{"--level", "0"}, {{Action::SetLevel, 0}}, ""},
+        // The order on the command line does not matter: effect, slider, speed, pause.
+        {{"--paused", "--speed", "4", "--level=1", "--effect", "el"}, {el, {Action::SetLevel, 1}, slower, slower, pause}, ""},
+        {{"--speed", "2"}, {slower}, ""},
+        {{"--speed=1"}, {}, ""},
+        {{"--effect", "PV"}, {}, "--effect takes pv or el, not 'PV'"},
+        {{"--effect", "led"}, {}, "--effect takes pv or el, not 'led'"},
+        {{"--level", "3"}, {}, "--level takes 0, 1 or 2, not '3'"},
+        {{"--level", "-1"}, {}, "--level takes 0, 1 or 2, not '-1'"},
+        {{"--level=01"}, {}, "--level takes 0, 1 or 2, not '01'"},
+        {{"--speed", "3"}, {}, "--speed takes 1, 2 or 4, not '3'"},
+        {{"--speed", "1/2"}, {}, "--speed takes 1, 2 or 4, not '1/2'"},
+        {{"--speed="}, {}, "--speed takes 1, 2 or 4, not ''"},
+        {{"--paused=1"}, {}, "Unknown option '--paused'."},
+        {{"--level"}, {}, "Missing value after '--level'."},
+    };
+    for (const Case& c : cases) {
+        const StartOptions options = ReadStartOptions(c.arguments, Platform::Windows);
+        const std::string asked = c.arguments.empty() ? "(none)" : c.arguments.front();
+        EXPECT_EQ(options.mistake, c.mistake) << asked;
+        if (c.mistake.empty()) EXPECT_EQ(LessonCommands(options), c.commands) << asked;
+    }
+}
+
 TEST(StartOptions, ProgramNameHelpAndMistake) {
     EXPECT_EQ(ProgramName("/usr/bin/tarnivel", Platform::Desktop), "tarnivel");
     EXPECT_EQ(ProgramName("C:\\Program Files\\Tarnivel\\tarnivel.exe", Platform::Windows), "tarnivel");
@@ -201,12 +241,13 @@ TEST(StartOptions, ProgramNameHelpAndMistake) {
               "tarnivel: Unknown option '--bogus'.\nTry 'tarnivel --help'.\n");
     const std::string help = HelpText("tarnivel");
     EXPECT_EQ(help.substr(0, help.find('\n')), "Usage: tarnivel [options]");
-    EXPECT_NE(help.find("\n  -h, --help       Show this help and exit.\n"), std::string::npos) << help;
-    EXPECT_NE(help.find("\n  --scale <N|fit>  Draw the window N times its size (1 to 4), or as large as\n"
-                        "                   fits the screen (fit).\n"),
+    EXPECT_NE(help.find("\n  -h, --help        Show this help and exit.\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  --scale <N|fit>   Draw the window N times its size (1 to 4), or as large as\n"
+                        "                    fits the screen (fit).\n"),
               std::string::npos)
         << help;
     EXPECT_NE(help.find("(cs, de, en, sk)"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  --speed <N>       Start at 1/N of the normal speed (1, 2 or 4).\n"), std::string::npos) << help;
     std::size_t start = 0;
     for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
         EXPECT_LE(end - start, 79u) << help.substr(start, end - start);

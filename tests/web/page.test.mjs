@@ -327,8 +327,8 @@ describe("start (Chromium)", () => {
   after(async () => { await browser?.close(); });
 
   // The first frame shows the whole form at the place it keeps: the canvas, the controls
-  // over it and the toolbar (on a landscape phone the toolbar decides where the form
-  // goes). By `ready` the keyboard is on the slider, as in the window.
+  // over it, or on a phone beside it, and the toolbar (on a landscape phone the toolbar
+  // decides where the form goes). By `ready` the keyboard is on the slider, as in the window.
   test("shows the whole form in the first frame, placed once [wall clock]", async () => {
     const tab = await browser.bare({ viewport: { width: 640, height: 360 }, scale: 3, touch: true });
     await tab.context.addInitScript(() => {
@@ -338,7 +338,7 @@ describe("start (Chromium)", () => {
         if (window.tarnivel && window.tarnivel.firstFrame && !window.atFirstFrame) {
           const scene = document.getElementById("scene").getBoundingClientRect();
           window.atFirstFrame = {
-            controls: document.querySelectorAll("#form button, #form input, #form label").length,
+            controls: document.querySelectorAll(":is(#form, #phone) :is(button, input, label)").length,
             toolbarHidden: document.getElementById("toolbar").hidden,
             scene: [scene.left, scene.top, scene.width, scene.height],
           };

@@ -229,6 +229,7 @@ private slots:
     void sceneFollowsClicksAndKeys();
     void errorBoxAndTheProgramGoesOn();
     void scaleTwoDoublesEveryPixel();
+    void lessonFromTheCommandLine();
     void languageOfTheMenuIsKept();
     void longCaptionStaysInsideItsPanel();
     void tabGoesRoundTheButtonsAndTheSlider();
@@ -352,6 +353,35 @@ void TestWineWindow::scaleTwoDoublesEveryPixel() {
     QVERIFY2(count == 0, qPrintable(QStringLiteral("%1 pixels differ (pictures kept in %2)").arg(count).arg(dir.path())));
     Key("ctrl+q");
     QVERIFY(program.process.waitForFinished(20000));
+}
+
+// A lesson from the command line, as a desktop shortcut asks for it: the window opens on
+// that state (the driver's picture of the same clicks, the label, the pause in the
+// title); a value out of range ends with status 2 and the values allowed.
+void TestWineWindow::lessonFromTheCommandLine() {
+    QTemporaryDir dir;
+    {
+        Program program({"--lang", "cs", "--effect", "el", "--level", "1", "--paused"});
+        const QRect scene = program.Shown();
+        QCOMPARE(scene.size(), kFormSize);
+        QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("napětí: 1,7V"); }, 10000));
+        QCOMPARE(Find(Probe(), QStringLiteral("TarnivelForm")).text, QStringLiteral("Tarnivel – pozastaveno"));
+        const QImage shown = Grab(scene);
+        const QImage written = DriverPicture(QStringLiteral("click Panel3\nslide ScrollBar2 1\n"), dir.filePath("lesson.png"));
+        const int differences = SceneDifferences(shown, written);
+        if (differences != 0) shown.save(dir.filePath(QStringLiteral("lesson-shown.png")));
+        dir.setAutoRemove(differences == 0);
+        QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1 pixels differ (pictures kept in %2)").arg(differences).arg(dir.path())));
+        Key("ctrl+q");
+        QVERIFY(program.process.waitForFinished(20000));
+    }
+    {
+        Program program({"--speed", "3"});
+        QVERIFY(program.process.waitForFinished(30000));
+        QCOMPARE(program.process.exitCode(), 2);
+        const QString said = QString::fromUtf8(program.process.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("tarnivel: --speed takes 1, 2 or 4, not '3'")), qPrintable(said));
+    }
 }
 
 // --lang en: the buttons and the label in English, for the eye and the screen reader
