@@ -4,8 +4,8 @@
 
 // tarnivel.exe: the teaching animation in one Win32 window. Reads its command line
 // (--scale N|fit, --lang CODE, --labels, --explain, the lesson to open, --help, --version),
-// builds the window and runs the message loop until the window is closed. An error while the window is built shows
-// "Application Error" and ends with status 1.
+// builds the window and runs the message loop until the window is closed. An error while
+// the window is built shows "Application Error" and ends with status 1.
 #include <windows.h>
 #include <shellapi.h>
 
