@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kActionNames[kActionCount] = {
     "none", "choose-effect", "set-level", "step-level", "toggle-full-screen", "leave-full-screen",
     "copy-picture", "quit", "toggle-pause", "step", "slower", "faster",
+    "about",
 };
 
 constexpr Command Choose(Effect effect) { return {Action::ChooseEffect, static_cast<int>(effect)}; }
@@ -144,7 +145,8 @@ std::function<void()> ModelEvent(TForm1& form, Command command) {
         case Action::TogglePause:
         case Action::StepOnce:
         case Action::Slower:
-        case Action::Faster: break;
+        case Action::Faster:
+        case Action::About: break;
     }
     return {};
 }

@@ -53,8 +53,9 @@ enum class Action {
     Slower,             // normal, 1/2, 1/4 of the speed
     Faster,
     // The language comes here.
+    About,              // the box that says what the program is, its version and licence
 };
-inline constexpr int kActionCount = static_cast<int>(Action::Faster) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::About) + 1;
 
 struct Command {
     Action action = Action::None;

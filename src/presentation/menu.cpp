@@ -29,6 +29,7 @@ constexpr MenuEntry kWindowMenu[] = {
     kSeparator,
     kLanguages,
     kSeparator,
+    Entry(Action::About, TeacherText::About),
     Entry(Action::Quit, TeacherText::Quit),
 };
 
@@ -40,6 +41,7 @@ constexpr MenuEntry kToolbar[] = {
     kSpeeds,
     kLanguages,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
+    Entry(Action::About, TeacherText::About),
 };
 
 std::string_view KeyName(Key key) {

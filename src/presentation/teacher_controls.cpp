@@ -41,6 +41,7 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::Slowest, Tr("nejnižší rychlost")},
     {TeacherText::AnnounceFastest, Tr("Už je nejvyšší rychlost.")},
     {TeacherText::AnnounceSlowest, Tr("Už je nejnižší rychlost.")},
+    {TeacherText::About, Tr("O programu")},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.

@@ -74,6 +74,7 @@ enum class TeacherText {
     Slowest,
     AnnounceFastest,
     AnnounceSlowest,
+    About,          // menu and toolbar: the box about the program
 };
 std::string_view Text(TeacherText text);
 

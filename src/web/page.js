@@ -24,6 +24,7 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const toolbar = document.getElementById("toolbar");
+  const about = document.getElementById("about-box");
   const paceMark = document.getElementById("pace-mark");
   const announcement = document.getElementById("announcement");
 
@@ -212,7 +213,7 @@
   // the browser's. A slider's step goes to the core at once, so the position reached is
   // one change, as a drag's is.
   function onKey(event) {
-    if (!core || dialog.open) return;
+    if (!core || dialog.open || about.open) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
     const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
@@ -232,6 +233,8 @@
       toggleFullScreen();
     } else if (action === Action["leave-full-screen"]) {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    } else if (action === Action.about) {
+      showAbout();
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }
@@ -312,6 +315,15 @@
     mirror();
     showErrors();
   });
+
+  // "O programu" in the language on show, before the core runs too; the modal dialog
+  // keeps the focus within it and Escape closes it.
+  function showAbout() {
+    const words = paceNow();
+    document.getElementById("about-title").textContent = words.aboutCaption;
+    document.getElementById("about-text").textContent = words.about;
+    if (!about.open) about.showModal();
+  }
 
   // ---- presentation: the core's largest whole scale in device pixels, centred, crisp;
   // below one device pixel per pixel the form scaled down to fit, smooth. The toolbar

@@ -357,6 +357,7 @@ void FormWindow::Perform(Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster: TeachAndShow(command.action); return;
+        case Action::About: ShowAbout(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }

@@ -128,6 +128,7 @@ private:
     void SwitchByKey(Effect effect);
     void CopyPicture();
     void ShowNextError();
+    void ShowAbout();
     void ApplyScale(int scale);
     void FollowWindowState();
     void UpdateScrollBars();

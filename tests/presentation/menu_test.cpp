@@ -41,11 +41,12 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
         "Pozastavit\tP", "Krok\t.", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
-        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
+        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "---", "[languages: Jazyk]", "---", "O programu\t", "Konec\tCtrl+Q"};
     EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
-                                                                  "[languages: Jazyk]", "Celá obrazovka\tF"}));
+                                                                  "[languages: Jazyk]", "Celá obrazovka\tF",
+                                                                  "O programu\t"}));
     // Paused, the window's menu offers to go on; the page's pause button stays and is
     // shown pressed.
     EXPECT_EQ(Lines(Platform::Windows, {true, 2}).front(), "Pokračovat\tP");
@@ -55,7 +56,8 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
 TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "[languages: Sprache]");
-    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Vollbild\tF");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(4), "Vollbild\tF");
+    EXPECT_EQ(Lines(Platform::Web, {}).back(), "Über das Programm\t");
 }
 
 TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
@@ -82,11 +84,17 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
     }
 }
 
-// Every command of a menu has its key on that platform, and the key runs that command.
+// Every command of a menu but "O programu" has its key on that platform, and the key runs
+// that command; the box is reached through the menu only.
 TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     for (const Platform platform : {Platform::Desktop, Platform::Web, Platform::Windows}) {
         for (const MenuEntry& entry : TeacherMenu(platform)) {
             if (entry.item != MenuItem::Command) continue;
+            if (entry.command.action == Action::About) {
+                EXPECT_EQ(KeyHint(platform, entry.command), "");
+                EXPECT_EQ(MenuLine(platform, entry, {}), MenuCaption(entry, {}));
+                continue;
+            }
             EXPECT_FALSE(KeyHint(platform, entry.command).empty()) << ActionName(entry.command.action);
         }
     }
