@@ -324,6 +324,7 @@ void TestTeacherControls::aboutBox() {
     Show();
     window_->Dispatch([&] { window_->Form().ScrollBar1.SetPosition(1); });
     window_->SetLanguage(*FindCatalogue("en"));
+    const auto czechAgain = qScopeGuard([&] { window_->SetLanguage(SourceCatalogue()); });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QAction* about = nullptr;
     for (QAction* action : window_->ContextMenu().actions()) {
@@ -344,7 +345,7 @@ void TestTeacherControls::aboutBox() {
     QVERIFY(shown != nullptr);
     QString read;
     for (int i = 0; i < shown->childCount(); ++i) read += shown->child(i)->text(QAccessible::Name) + QLatin1Char('\n');
-    QVERIFY2(read.contains(QStringLiteral("GNU GPL version 3 or later")), qPrintable(read));
+    QVERIFY2(read.contains(QStringLiteral("GNU GPL, version 3 or later")), qPrintable(read));
     // A second request shows the same box.
     window_->Perform({Action::About, 0});
     QCOMPARE(window_->AboutBox(), box);
@@ -353,7 +354,6 @@ void TestTeacherControls::aboutBox() {
     QTRY_VERIFY(window_->ClientImage() != before);
     QTest::keyClick(box, Qt::Key_Escape);
     QTRY_VERIFY(window_->AboutBox() == nullptr);
-    window_->SetLanguage(SourceCatalogue());
 }
 
 void TestTeacherControls::descriptionAndAnnouncements() {
