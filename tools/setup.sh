@@ -29,9 +29,10 @@ tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool openbox at-spi2
 node-acorn chromium firefox-esr gettext reuse"
 # The Windows edition: the MinGW-w64 compiler with POSIX threads (std::thread), GoogleTest's
 # sources to build for Windows, the installer maker, icotool (the icon from its PNGs), netpbm (the
-# installer's picture), and Wine with a virtual display and a window manager to try it all (locales:
-# the installer's languages tried under Wine); no i386 part is needed.
-windows="cmake make g++ googletest g++-mingw-w64-x86-64-posix nsis icoutils netpbm
+# installer's picture), stb's image writer (the saved pictures' PNG), and Wine with a virtual display
+# and a window manager to try it all (locales: the installer's languages tried under Wine); no i386
+# part is needed.
+windows="cmake make g++ googletest g++-mingw-w64-x86-64-posix nsis icoutils netpbm libstb-dev
 wine wine64 fonts-wine xvfb xauth xdotool openbox locales"
 # The package check's throwaway root, and tools/fresh_check.sh's (its own network).
 package="debootstrap lintian desktop-file-utils appstream dpkg-dev file slirp4netns"

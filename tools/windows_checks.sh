@@ -10,7 +10,8 @@
 #   1. no fault hook in the shipped programs (tools/fault_hooks_check.sh); the Qt-free
 #      tests and the window's own tests, built for Windows, under Wine;
 #   2. tarnivel-script.exe against the Linux driver on SESSIONS seeded random sessions
-#      (default 300): standard output, error stream and status byte for byte;
+#      (default 300): standard output, error stream and status byte for byte; a picture
+#      written, a GIF refused with its reason;
 #   3. tarnivel.exe driven by real clicks and keys (build/bin/tst_winewindow);
 #   4. the installer: the version resources; its pages in the system's language (Wine's
 #      from LANG), the licence page and "only for me" chosen by hand; silent installs for
@@ -98,14 +99,17 @@ while [ "$seed" -le "$sessions" ]; do
   fi
   seed=$((seed + 1))
 done
-# The script as a file argument, and pictures, which the Windows edition does not make.
-printf 'state\npng x.png\n' > "$work/png.script"
+# The script as a file argument, with a picture (its pixels: tst_winewindow) and a GIF,
+# which the Windows edition does not make.
+printf 'state\nslide ScrollBar1 1\npng x.png\n' > "$work/png.script"
+{ cat "$work/png.script"; printf 'gif x.gif\n'; } > "$work/gif.script"
 set +e
-wine build-windows/tarnivel-script.exe "$work/png.script" > "$work/png.out" 2> "$work/png.err"; status=$?
+(cd "$work" && wine "$root/build-windows/tarnivel-script.exe" gif.script) > "$work/png.out" 2> "$work/png.err"; status=$?
 set -e
-if [ "$status" != 2 ] || [ "$(cat "$work/png.err")" != "line 2: png: not available in the Windows edition" ] ||
+if [ "$status" != 2 ] || [ "$(cat "$work/png.err")" != "line 4: gif: not available in the Windows edition" ] ||
+   [ ! -s "$work/x.png" ] ||
    ! (cd "$work" && "$root/build/bin/tarnivel-script" png.script) 2>/dev/null | cmp -s - "$work/png.out"; then
-  echo "png: status $status, error stream '$(cat "$work/png.err")'"
+  echo "png and gif: status $status, error stream '$(cat "$work/png.err")'"
   failed=$((failed + 1))
 fi
 [ "$failed" = 0 ] || { echo "tarnivel-script.exe: $failed differences"; exit 1; }

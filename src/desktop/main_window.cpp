@@ -83,6 +83,7 @@ QKeySequence Sequence(const KeyBinding& binding) {
         case Key::E: key = Qt::Key_E; break;
         case Key::F: key = Qt::Key_F; break;
         case Key::Q: key = Qt::Key_Q; break;
+        case Key::S: key = Qt::Key_S; break;
         // By the character they type, not by a shortcut (TeacherKeys).
         case Key::P:
         case Key::Period:
@@ -230,6 +231,8 @@ void MainWindow::Perform(Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster: TeachAndShow(command.action); return;
+        case Action::SavePicture:
+        case Action::SaveAnimation: return;
         case Action::About: ShowAbout(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);

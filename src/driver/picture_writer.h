@@ -38,8 +38,6 @@ private:
     std::unique_ptr<Offscreen> view_;
 };
 
-std::unique_ptr<PictureOutput> MakePictureWriter();
-
 // Every colour the compositor can put into the scene: the colours of all pictures and
 // the fills of the panels it draws. A GIF keeps them exact.
 std::vector<std::uint32_t> SceneColors();

@@ -4,7 +4,8 @@
 
 // tarnivel-script: runs a script (the file named as the one argument, or standard
 // input) against the program's model and prints state blocks; see script_runner.h.
-// Built without pictures (the Windows edition), `png` and `gif` lines fail with a reason.
+// The pictures are the edition's (MakePictureWriter): drawn with Qt on Linux, with GDI
+// in the Windows edition, which writes no GIF (`gif` lines fail with a reason).
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +21,8 @@
 #include "presentation/controls.h"
 #include "presentation/options.h"
 #include "presentation/texts.h"
+#include "script/picture_output.h"
 #include "script/script_runner.h"
-#ifndef TARNIVEL_NO_PICTURES
-#include "driver/picture_writer.h"
-#endif
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -104,12 +103,7 @@ std::string SystemReason() {
 }
 
 std::unique_ptr<tarnivel::ScriptRunner> MakeRunner() {
-#ifdef TARNIVEL_NO_PICTURES
-    return std::make_unique<tarnivel::ScriptRunner>(std::cout, std::cerr, nullptr,
-                                                    "not available in the Windows edition");
-#else
     return std::make_unique<tarnivel::ScriptRunner>(std::cout, std::cerr, tarnivel::MakePictureWriter());
-#endif
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 // The window and the driver load Qt and giflib from the system; the page carries
 // emscripten's runtime and C and C++ libraries inside; the Windows programs are linked
-// statically with the MinGW-w64 runtime and GCC's libraries.
+// statically with the MinGW-w64 runtime and GCC's libraries, and carry stb's PNG writer.
 constexpr Library kDesktop[] = {
     {"Qt 6", "LGPL-3.0-only"},
     {"giflib", "MIT"},
@@ -28,6 +28,7 @@ constexpr Library kWeb[] = {
 constexpr Library kWindows[] = {
     {"MinGW-w64", "ZPL-2.1 AND MIT AND BSD-3-Clause"},
     {"GNU C++ Library, libgcc", "GPL-3.0-or-later WITH GCC-exception-3.1"},
+    {"stb_image_write", "MIT OR Unlicense"},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kActionNames[kActionCount] = {
     "none", "choose-effect", "set-level", "step-level", "toggle-full-screen", "leave-full-screen",
-    "copy-picture", "quit", "toggle-pause", "step", "slower", "faster",
+    "copy-picture", "quit", "toggle-pause", "step", "slower", "faster", "save-picture", "save-animation",
     "about",
 };
 
@@ -29,6 +29,9 @@ constexpr KeyBinding kDesktop[] = {
     {Window, Key::F, kAlt, Choose(Effect::Photovoltaic)},
     {Window, Key::E, kAlt, Choose(Effect::Electroluminescence)},
     {Window, Key::C, kCtrl, Do(Action::CopyPicture)},
+    // Before Ctrl+S, which would take a held Shift too.
+    {Window, Key::S, kCtrl | kShift, Do(Action::SaveAnimation)},
+    {Window, Key::S, kCtrl, Do(Action::SavePicture)},
     {Window, Key::Q, kCtrl, Do(Action::Quit)},
     {Window, Key::F11, kNoModifier, Do(Action::ToggleFullScreen)},
     {Window, Key::Escape, kNoModifier, Do(Action::LeaveFullScreen)},
@@ -86,6 +89,7 @@ Key KeyOfCharacter(char32_t typed) {
         case U'.': return Key::Period;
         case U'-': return Key::Minus;
         case U'+': return Key::Plus;
+        case U's': case U'S': return Key::S;
         default: return Key::None;
     }
 }
@@ -146,6 +150,8 @@ std::function<void()> ModelEvent(TForm1& form, Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster:
+        case Action::SavePicture:
+        case Action::SaveAnimation:
         case Action::About: break;
     }
     return {};

@@ -10,6 +10,8 @@
 // The keys, one table per platform (KeyBindings):
 //   desktop and Windows   Alt+F, Alt+E    choose the photovoltaic effect, electroluminescence
 //                         Ctrl+C          copy the picture
+//                         Ctrl+S          save the picture (PNG)
+//                         Ctrl+Shift+S    save the animation's loop (GIF, MP4, WebM)
 //                         Ctrl+Q          quit
 //                         F11             full screen on and off; Escape leaves it
 //   web                   F               full screen on and off
@@ -53,6 +55,8 @@ enum class Action {
     Slower,             // normal, 1/2, 1/4 of the speed
     Faster,
     // The language comes here.
+    SavePicture,        // the front end's: the picture on show as a file
+    SaveAnimation,      // the running animation's loop as a file; not at rest
     About,              // the box that says what the program is, its version and licence
 };
 inline constexpr int kActionCount = static_cast<int>(Action::About) + 1;
@@ -71,7 +75,7 @@ enum class Platform { Desktop, Web, Windows };
 
 // The keys that mean something somewhere. Letters are Latin letters, whatever the
 // keyboard layout.
-enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus };
+enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus, S };
 
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };
 // A binding with these modifiers takes the key with any modifiers held.

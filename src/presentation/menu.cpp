@@ -26,6 +26,8 @@ constexpr MenuEntry kWindowMenu[] = {
     kSeparator,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::CopyPicture, TeacherText::CopyPicture),
+    Entry(Action::SavePicture, TeacherText::SavePicture),
+    Entry(Action::SaveAnimation, TeacherText::SaveAnimation),
     kSeparator,
     kLanguages,
     kSeparator,
@@ -41,6 +43,7 @@ constexpr MenuEntry kToolbar[] = {
     kSpeeds,
     kLanguages,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
+    Entry(Action::SavePicture, TeacherText::DownloadPicture),
     Entry(Action::About, TeacherText::About),
 };
 
@@ -65,6 +68,7 @@ std::string_view KeyName(Key key) {
         case Key::Period: return ".";
         case Key::Minus: return "-";
         case Key::Plus: return "+";
+        case Key::S: return "S";
     }
     return {};
 }
@@ -111,6 +115,15 @@ std::string MenuLine(Platform platform, const MenuEntry& entry, Pace pace) {
     return line;
 }
 
-bool IgnoresRepeat(Action action) { return action == Action::TogglePause; }
+bool IgnoresRepeat(Action action) {
+    return action == Action::TogglePause || action == Action::SavePicture || action == Action::SaveAnimation;
+}
+
+std::string_view UnavailableReason(const TForm1& form, Command command) {
+    if (command.action == Action::SaveAnimation && form.RunningTimer() == nullptr) {
+        return Text(TeacherText::AnimationAtRest);
+    }
+    return {};
+}
 
 }  // namespace tarnivel

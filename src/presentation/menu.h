@@ -52,7 +52,13 @@ std::string KeyHint(Platform platform, Command command);
 // the web; the caption alone on the desktop, whose menu shows the key itself.
 std::string MenuLine(Platform platform, const MenuEntry& entry, Pace pace);
 
-// Whether a held key's repeats are ignored for `action`: holding P pauses once.
+// Whether a held key's repeats are ignored for `action`: holding P pauses once, holding
+// Ctrl+S asks for one file.
 bool IgnoresRepeat(Action action);
+
+// Why `command` cannot run in the state on show, in the language on show ("at rest there
+// is no animation to save"); empty when it can. The front end shows the entry disabled
+// with this reason.
+std::string_view UnavailableReason(const TForm1& form, Command command);
 
 }  // namespace tarnivel

@@ -41,6 +41,10 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::Slowest, Tr("nejnižší rychlost")},
     {TeacherText::AnnounceFastest, Tr("Už je nejvyšší rychlost.")},
     {TeacherText::AnnounceSlowest, Tr("Už je nejnižší rychlost.")},
+    {TeacherText::SavePicture, Tr("Uložit obrázek…")},
+    {TeacherText::SaveAnimation, Tr("Uložit animaci…")},
+    {TeacherText::DownloadPicture, Tr("Uložit obrázek")},
+    {TeacherText::AnimationAtRest, Tr("Uložit lze jen běžící animaci: posuňte posuvník na 1 nebo 2.")},
     {TeacherText::About, Tr("O programu")},
 };
 

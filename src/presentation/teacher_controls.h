@@ -74,6 +74,10 @@ enum class TeacherText {
     Slowest,
     AnnounceFastest,
     AnnounceSlowest,
+    SavePicture,       // the window's menu: the picture as a file, asks where
+    SaveAnimation,     // the window's menu: the loop as a file, asks where
+    DownloadPicture,   // the page's toolbar: the picture downloaded
+    AnimationAtRest,   // why the animation cannot be saved at rest
     About,          // menu and toolbar: the box about the program
 };
 std::string_view Text(TeacherText text);

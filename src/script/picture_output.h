@@ -44,4 +44,9 @@ public:
                                                    std::string& problem) = 0;
 };
 
+// The pictures of the driver's edition: each edition whose driver makes pictures defines
+// it in its own front end (the desktop's with Qt, the Windows edition's with GDI), and
+// the driver links the one of its edition.
+std::unique_ptr<PictureOutput> MakePictureWriter();
+
 }  // namespace tarnivel

@@ -25,7 +25,6 @@ namespace tarnivel {
 namespace {
 
 constexpr UINT kTickMessage = WM_APP + 1;
-constexpr UINT kErrorMessage = WM_APP + 2;
 // Command ids of the keys: this plus the binding's place in the key table (1 and 2 are
 // the dialog navigation's Enter and Escape).
 constexpr WORD kFirstKeyCommand = 100;
@@ -80,6 +79,7 @@ UINT VirtualKey(Key key) {
         case Key::E: return 'E';
         case Key::F: return 'F';
         case Key::Q: return 'Q';
+        case Key::S: return 'S';
         // The teacher's keys go by the character they type (PreTranslate).
         case Key::P:
         case Key::Period:
@@ -107,7 +107,8 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     : instance_(instance),
       options_(options),
       timers_(std::make_unique<WinTimerService>(nullptr, kTickMessage)),
-      form_(std::make_unique<TForm1>(*timers_)),
+      ownForm_(options.shows != nullptr ? nullptr : std::make_unique<TForm1>(*timers_)),
+      form_(options.shows != nullptr ? options.shows : ownForm_.get()),
       compositor_(form_->scene),
       dispatcher_([this](const std::string& message) {
           errors_.push_back(message);
@@ -115,7 +116,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
       }) {
     timers_->FailNextStarts(options.failTimerStarts);
     timers_->OnDue = [this](Timer& timer) { Dispatch([&timer] { timer.Tick(); }); };
-    form_->FormCreate();
+    if (ownForm_) form_->FormCreate();
     form_->scene.TakeChanges(changes_);  // the controls are built from the state as it is now
     changes_.clear();
     compositor_.ComposeAll();
@@ -176,7 +177,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     }
     keys_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 
-    const int dpiScale = DpiScale();
+    const int dpiScale = options.shows != nullptr ? 1 : DpiScale();
     int scale = std::clamp(options.scale, kMinScale, kMaxScale) * dpiScale;
     if (options.fit) {
         MONITORINFO monitor{sizeof(MONITORINFO)};
@@ -193,6 +194,15 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitScreen();
     UpdateScrollBars();
+    if (options.shows != nullptr) {
+        RECT outer{};
+        GetWindowRect(frame_, &outer);
+        SetWindowLongPtrW(frame_, GWL_EXSTYLE, GetWindowLongPtrW(frame_, GWL_EXSTYLE) | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
+        SetWindowPos(frame_, nullptr, GetSystemMetrics(SM_XVIRTUALSCREEN) - (outer.right - outer.left) - 100,
+                     GetSystemMetrics(SM_YVIRTUALSCREEN) - (outer.bottom - outer.top) - 100, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        ShowWindow(frame_, SW_SHOWNOACTIVATE);
+    }
 }
 
 // The model's timers stop through the service as the model goes, so the service (and
@@ -357,6 +367,8 @@ void FormWindow::Perform(Command command) {
         case Action::StepOnce:
         case Action::Slower:
         case Action::Faster: TeachAndShow(command.action); return;
+        case Action::SavePicture: SavePicture(); return;
+        case Action::SaveAnimation: SaveAnimation(); return;
         case Action::About: ShowAbout(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);

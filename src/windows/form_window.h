@@ -21,7 +21,9 @@
 // What is a control, its words, the scene's description, the fit and the keys come from
 // the presentation floor (src/presentation): Alt+F and Alt+E click "fotovoltaický jev"
 // and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
-// copies the form as a bitmap, Ctrl+Q closes, F11 full screen (F11 or Escape leave it);
+// copies the form as a bitmap, Ctrl+S saves it as a PNG file (Ctrl+Shift+S says that
+// only the Linux edition saves the animation), Ctrl+Q closes, F11 full screen (F11 or
+// Escape leave it);
 // Tab and Shift+Tab go round both buttons and the scroll bar on show; Space, Enter and
 // Return press a focused button; after any press the scroll bar on show has the focus;
 // a caption too wide in the font the system gives takes a smaller size; a focused
@@ -36,7 +38,8 @@
 //
 // The class is written in parts: form_window.cpp (the frame, its scroll bars, the fit,
 // the keys and the actions), form_view.cpp (the scene and the controls), panel_painting.cpp,
-// window_menu.cpp and form_accessibility.cpp (what a screen reader is answered).
+// window_menu.cpp, form_accessibility.cpp (what a screen reader is answered) and
+// form_picture.cpp (the form drawn off screen, for saving).
 #pragma once
 
 #include <windows.h>
@@ -66,6 +69,11 @@ public:
         int scale = 1;            // times the screen's whole scale (96 dpi: 1, 144 dpi: 2)
         bool fit = false;         // as large as fits the screen's work area instead
         int failTimerStarts = 0;  // the first N timer starts fail (for testing the error box)
+        // A model of the caller's, created and on a clock of its own: the window shows it
+        // as it is, at exactly `scale` whatever the screen, on show but off every screen,
+        // out of the task bar and never active (the driver's pictures: a scroll bar
+        // paints only on show). Without it the window makes and runs its own model.
+        TForm1* shows = nullptr;
     };
 
     // Builds the model, runs FormCreate, and creates the window and its controls (not
@@ -95,6 +103,11 @@ public:
     HMENU BuildContextMenu();
     // Shows every text in `language` (captions, the menu, names for screen readers).
     void SetLanguage(const Catalogue& language);
+
+    // The form as the window draws it at the scale on show, drawn off screen (the window
+    // may be hidden or covered): the model's latest changes and the words in force
+    // mirrored first. Pixels 0xffRRGGBB; empty when the system gives no bitmap.
+    Raster ClientImage();
 
 private:
     struct Native;
@@ -127,6 +140,8 @@ private:
     void ShowContextMenu(LPARAM where);
     void SwitchByKey(Effect effect);
     void CopyPicture();
+    void SavePicture();
+    void SaveAnimation();
     void ShowNextError();
     void ShowAbout();
     void ApplyScale(int scale);
@@ -142,7 +157,8 @@ private:
     HINSTANCE instance_;
     Options options_;
     std::unique_ptr<WinTimerService> timers_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TForm1> ownForm_;   // none when the window shows the caller's model
+    TForm1* form_;
     Compositor compositor_;
     Dispatcher dispatcher_;
     HWND frame_ = nullptr;

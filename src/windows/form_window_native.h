@@ -13,6 +13,8 @@ namespace tarnivel {
 inline constexpr const wchar_t* kFrameClass = L"TarnivelForm";
 inline constexpr const wchar_t* kSceneClass = L"TarnivelScene";
 inline constexpr const wchar_t* kPanelClass = L"TarnivelPanel";
+// Posted when a message waits in errors_ for the error box.
+inline constexpr UINT kErrorMessage = WM_APP + 2;
 
 // One control of the stored layout and its window.
 struct FormWindow::Native {

@@ -122,6 +122,8 @@ LRESULT FormWindow::OnPanel(HWND panel, UINT message, WPARAM wParam, LPARAM lPar
             EndPaint(panel, &paint);
             return 0;
         }
+        // The form drawn off screen (form_picture.cpp).
+        case WM_PRINTCLIENT: PaintPanel(panel, reinterpret_cast<HDC>(wParam)); return 0;
         case WM_ERASEBKGND: return 1;
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED) {

@@ -223,8 +223,8 @@ void TestTeacherControls::contextMenu() {
     }
     QCOMPARE(items, (QStringList{"Pozastavit\tP", "Krok\t.", "Pomaleji\t-", "Rychleji\t+", "Rychlost 1x\t",
                                  "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Celá obrazovka\tF11",
-                                 "Kopírovat obrázek\tCtrl+C", "Jazyk\t", "O programu\t",
-                                 "Konec\tCtrl+Q"}));
+                                 "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
+                                 "Uložit animaci…\tCtrl+Shift+S", "Jazyk\t", "O programu\t", "Konec\tCtrl+Q"}));
     const auto item = [&](const QString& text) {
         for (QAction* action : menu.actions()) {
             if (action->text() == text) return action;

@@ -84,7 +84,7 @@ TEST(About, EachEditionNamesTheLibrariesBuiltIntoIt) {
     EXPECT_EQ(names(Edition::Web), "Emscripten: MIT OR NCSA; LLVM libc++, libc++abi: Apache-2.0 WITH LLVM-exception; "
                                    "musl libc: MIT; ");
     EXPECT_EQ(names(Edition::Windows), "MinGW-w64: ZPL-2.1 AND MIT AND BSD-3-Clause; GNU C++ Library, libgcc: "
-                                       "GPL-3.0-or-later WITH GCC-exception-3.1; ");
+                                       "GPL-3.0-or-later WITH GCC-exception-3.1; stb_image_write: MIT OR Unlicense; ");
 }
 
 // GNU's convention: version line, copyright line, licence line, no-warranty line.

@@ -14,9 +14,12 @@
 #include "presentation/menu.h"
 #include "presentation/options.h"
 #include "presentation/texts.h"
+#include "support/program.h"
 
 namespace tarnivel {
 namespace {
+
+using testing::Program;
 
 // A menu as one line an entry: "caption<TAB>key", "---" for a separator, "[speeds]" and
 // "[languages: caption]" for the choices.
@@ -41,12 +44,13 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
         "Pozastavit\tP", "Krok\t.", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
-        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "---", "[languages: Jazyk]", "---", "O programu\t", "Konec\tCtrl+Q"};
+        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
+        "Uložit animaci…\tCtrl+Shift+S", "---", "[languages: Jazyk]", "---", "O programu\t", "Konec\tCtrl+Q"};
     EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
                                                                   "[languages: Jazyk]", "Celá obrazovka\tF",
-                                                                  "O programu\t"}));
+                                                                  "Uložit obrázek\t", "O programu\t"}));
     // Paused, the window's menu offers to go on; the page's pause button stays and is
     // shown pressed.
     EXPECT_EQ(Lines(Platform::Windows, {true, 2}).front(), "Pokračovat\tP");
@@ -55,8 +59,9 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
 
 TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
-    EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "[languages: Sprache]");
+    EXPECT_EQ(Lines(Platform::Desktop, {}).at(12), "[languages: Sprache]");
     EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(4), "Vollbild\tF");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(5), "Bild speichern\t");
     EXPECT_EQ(Lines(Platform::Web, {}).back(), "Über das Programm\t");
 }
 
@@ -90,6 +95,8 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     for (const Platform platform : {Platform::Desktop, Platform::Web, Platform::Windows}) {
         for (const MenuEntry& entry : TeacherMenu(platform)) {
             if (entry.item != MenuItem::Command) continue;
+            // Ctrl+S on the page is the browser's own (it saves the page).
+            if (platform == Platform::Web && entry.command.action == Action::SavePicture) continue;
             if (entry.command.action == Action::About) {
                 EXPECT_EQ(KeyHint(platform, entry.command), "");
                 EXPECT_EQ(MenuLine(platform, entry, {}), MenuCaption(entry, {}));
@@ -103,11 +110,24 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     EXPECT_EQ(KeyHint(Platform::Desktop, {Action::StepLevel, 1}), "");  // a slider's key only
 }
 
-TEST(TeacherMenu, OnlyThePauseIgnoresAHeldKey) {
+TEST(TeacherMenu, OnlyThePauseAndTheSavesIgnoreAHeldKey) {
     for (int i = 0; i < kActionCount; ++i) {
         const auto action = static_cast<Action>(i);
-        EXPECT_EQ(IgnoresRepeat(action), action == Action::TogglePause) << ActionName(action);
+        EXPECT_EQ(IgnoresRepeat(action), action == Action::TogglePause || action == Action::SavePicture ||
+                                             action == Action::SaveAnimation)
+            << ActionName(action);
     }
+}
+
+// At rest there is no loop to save: the entry says why; the picture can always be saved.
+TEST(TeacherMenu, TheAnimationIsSavedOnlyWhileItRuns) {
+    const LanguageScope english(*FindCatalogue("en"));
+    Program p;
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SaveAnimation, 0}),
+              "Only a running animation can be saved: move the slider to 1 or 2.");
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SavePicture, 0}), "");
+    p.form.MoveLevel(p.form.ScrollBar1, 1);
+    EXPECT_EQ(UnavailableReason(p.form, {Action::SaveAnimation, 0}), "");
 }
 
 TEST(StartOptions, ScaleRange) {

@@ -300,6 +300,10 @@ TEST(Keys, MeanOneThingPerPlatform) {
         {Platform::Desktop, Window, Key::E, kAlt | kCtrl, none},
         {Platform::Desktop, Window, Key::C, kCtrl, {Action::CopyPicture, 0}},
         {Platform::Desktop, Window, Key::Q, kCtrl, {Action::Quit, 0}},
+        {Platform::Desktop, Window, Key::S, kCtrl, {Action::SavePicture, 0}},
+        {Platform::Windows, Slider, Key::S, kCtrl | kShift, {Action::SaveAnimation, 0}},
+        {Platform::Desktop, Window, Key::S, kNoModifier, none},
+        {Platform::Web, Window, Key::S, kCtrl, none},          // the browser's own
         {Platform::Desktop, Window, Key::F11, kNoModifier, {Action::ToggleFullScreen, 0}},
         {Platform::Desktop, Slider, Key::Escape, kNoModifier, {Action::LeaveFullScreen, 0}},
         {Platform::Desktop, Window, Key::F, kNoModifier, none},
@@ -369,7 +373,7 @@ TEST(Actions, ReachTheControlOnShow) {
     EXPECT_TRUE(f.Timer1.Enabled());
     EXPECT_FALSE(run({Action::ChooseEffect, 7}));
     for (Action frontEnds : {Action::None, Action::ToggleFullScreen, Action::LeaveFullScreen, Action::CopyPicture,
-                             Action::Quit}) {
+                             Action::Quit, Action::SavePicture, Action::SaveAnimation}) {
         EXPECT_FALSE(run({frontEnds, 0}));
     }
     EXPECT_EQ(f.ScrollBar2.Position(), 1);

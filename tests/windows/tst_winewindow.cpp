@@ -73,17 +73,48 @@ bool WaitFor(const std::function<bool()>& condition, int ms = 20000) {
     return false;
 }
 
-// Pixels of the scene that differ, the control panel left out.
-int SceneDifferences(const QImage& shown, const QImage& written) {
+// Pixels of the scene that differ, the control panel left out; both pictures at `scale`.
+int SceneDifferences(const QImage& shown, const QImage& written, int scale = 1) {
     if (shown.size() != written.size()) return -1;
     int count = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            if (kControlPanel.contains(x, y)) continue;
+            if (kControlPanel.contains(x / scale, y / scale)) continue;
             if ((shown.pixel(x, y) & 0xffffff) != (written.pixel(x, y) & 0xffffff)) ++count;
         }
     }
     return count;
+}
+
+// Pixels that differ anywhere.
+int Differences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
+    }
+    return count;
+}
+
+struct Run {
+    int status = -1;
+    QString error;
+};
+
+// tarnivel-script.exe on `script`, in the folder `folder`.
+Run WindowsDriver(const QString& script, const QString& folder) {
+    QProcess driver;
+    driver.setWorkingDirectory(folder);
+    driver.start(QStringLiteral("wine"), {WindowsBuild() + QStringLiteral("/bin/tarnivel-script.exe")});
+    driver.write(script.toUtf8());
+    driver.closeWriteChannel();
+    driver.waitForFinished(60000);
+    return {driver.exitCode(), QString::fromUtf8(driver.readAllStandardError()).trimmed()};
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class Program {
@@ -127,6 +158,17 @@ QImage Grab(const QRect& area) {
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The window as it shows `picture`: the thumb of the focused scroll bar blinks (Wine
+// inverts it now and then, as Windows does), so the window is grabbed until it shows the
+// plain phase, for a few seconds at most. `shown` is the last grab.
+void ShownAsPlain(const QRect& scene, const QImage& picture, QImage& shown, int& differences) {
+    WaitFor([&] {
+        shown = Grab(scene);
+        differences = Differences(shown, picture);
+        return differences == 0;
+    }, 5000);
 }
 
 void Click(const QRect& target) {
@@ -191,6 +233,8 @@ private slots:
     void tabGoesRoundTheButtonsAndTheSlider();
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
+    void driverWritesTheWindowsPicture();
+    void saveEntryWritesWhatTheWindowShows();
 };
 
 void TestWineWindow::init() {
@@ -492,4 +536,104 @@ void TestWineWindow::noCaptionIsClipped() {
 }
 
 QTEST_MAIN(TestWineWindow)
+// tarnivel-script.exe writes pictures: the scene the Linux driver's pixel for pixel, at
+// scale 1 and 2, in a folder whose name has spaces and Czech letters; the control panel
+// as the window on show draws it. A file it cannot write: status 2, the line with the
+// system's reason, an older file kept and nothing left beside it.
+void TestWineWindow::driverWritesTheWindowsPicture() {
+    QTemporaryDir dir;
+    const QString folder = QStringLiteral("obrázky s mezerou");
+    QVERIFY(QDir(dir.path()).mkdir(folder));
+    const QString state = QStringLiteral("click Panel3\nslide ScrollBar2 2\ntick 7\n");
+    const Run written = WindowsDriver(state + QStringLiteral("png %1/stav 1.png\nscale 2\npng %1/stav 2.png\n").arg(folder),
+                                      dir.path());
+    QVERIFY2(written.status == 0, qPrintable(written.error));
+    for (const int scale : {1, 2}) {
+        const QImage windows = QImage(dir.filePath(QStringLiteral("%1/stav %2.png").arg(folder).arg(scale)))
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage linux = DriverPicture(state + QStringLiteral("scale %1\n").arg(scale),
+                                           dir.filePath(QStringLiteral("linux %1.png").arg(scale)));
+        QCOMPARE(windows.size(), scale * kFormSize);
+        dir.setAutoRemove(false);
+        QVERIFY2(SceneDifferences(windows, linux, scale) == 0,
+                 qPrintable(QStringLiteral("scale %1: the scenes differ (pictures in %2)").arg(scale).arg(dir.path())));
+        dir.setAutoRemove(true);
+    }
+
+    // The control panel: the start state's picture is the window's, every pixel.
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
+    const QRect scene = program.Shown();
+    QVERIFY2(!scene.isEmpty(), "the window did not show");
+    QCOMPARE(WindowsDriver(QStringLiteral("png start.png\n"), dir.path()).status, 0);
+    const QImage start = QImage(dir.filePath(QStringLiteral("start.png"))).convertToFormat(QImage::Format_RGB32);
+    QImage shown;
+    int differences = -1;
+    ShownAsPlain(scene, start, shown, differences);
+    if (differences != 0) {
+        shown.save(dir.filePath(QStringLiteral("start-shown.png")));
+        dir.setAutoRemove(false);
+    }
+    QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1 pixels differ from the window (pictures in %2)").arg(differences).arg(dir.path())));
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+
+    // An older file that cannot be replaced (read-only) stays as it was; a missing folder
+    // gets nothing.
+    const QString kept = dir.filePath(QStringLiteral("%1/stav 1.png").arg(folder));
+    const QByteArray before = Bytes(kept);
+    QVERIFY(QFile::setPermissions(kept, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QStringList entries = QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const Run readOnly = WindowsDriver(state + QStringLiteral("png %1/stav 1.png\n").arg(folder), dir.path());
+    QCOMPARE(readOnly.status, 2);
+    QVERIFY2(readOnly.error.startsWith(QStringLiteral("line 4: png: cannot write %1/stav 1.png: ").arg(folder)), qPrintable(readOnly.error));
+    QCOMPARE(Bytes(kept), before);
+    QCOMPARE(QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    const Run missing = WindowsDriver(QStringLiteral("png no such folder/x.png\n"), dir.path());
+    QCOMPARE(missing.status, 2);
+    QVERIFY2(missing.error.startsWith(QStringLiteral("line 1: png: cannot write no such folder/x.png: ")), qPrintable(missing.error));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("no such folder"))));
+}
+
+// "Uložit obrázek…" (Ctrl+S): the save dialog takes a name with spaces and Czech letters,
+// and the file holds exactly what the window shows (its scene the Linux driver's).
+// "Uložit animaci…" (Ctrl+Shift+S) says that this edition saves pictures only.
+void TestWineWindow::saveEntryWritesWhatTheWindowShows() {
+    QTemporaryDir dir;
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
+    const QRect scene = program.Shown();
+    QVERIFY2(!scene.isEmpty(), "the window did not show");
+    Key("ctrl+s");
+    QVERIFY2(WaitFor([] { return !Probe({QStringLiteral("box")}).isEmpty(); }, 10000), "no save dialog");
+    const QString path = dir.filePath(QStringLiteral("Přechod PN.png"));
+    const QString windowsPath = QStringLiteral("Z:") + QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QProcess name;
+    name.start(QStringLiteral("wine"), {WindowsBuild() + QStringLiteral("/bin/window_probe.exe"), QStringLiteral("box"),
+                                        QStringLiteral("name"), windowsPath});
+    QVERIFY(name.waitForFinished(30000));
+    QCOMPARE(name.exitCode(), 0);
+    QVERIFY2(WaitFor([&] { return QFile::exists(path); }, 10000), "no file saved");
+    QVERIFY(WaitFor([] { return Probe({QStringLiteral("box")}).isEmpty(); }, 10000));
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), kFormSize);
+    QImage shown;
+    int differences = -1;
+    ShownAsPlain(scene, saved, shown, differences);
+    if (differences != 0) {
+        shown.save(dir.filePath(QStringLiteral("shown.png")));
+        dir.setAutoRemove(false);
+    }
+    QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1 pixels differ from the window (pictures in %2)").arg(differences).arg(dir.path())));
+    QCOMPARE(SceneDifferences(saved, DriverPicture(QString(), dir.filePath(QStringLiteral("linux.png")))), 0);
+
+    Key("ctrl+shift+s");
+    QList<Place> box;
+    QVERIFY2(WaitFor([&] { return !(box = Probe({QStringLiteral("box")})).isEmpty(); }, 10000), "no box");
+    QVERIFY(!Find(box, QStringLiteral("Static"), QStringLiteral("Verze pro Windows ukládá jen obrázky (Ctrl+S).")).client.isEmpty());
+    Key("Return");
+    QVERIFY(WaitFor([] { return Probe({QStringLiteral("box")}).isEmpty(); }, 10000));
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
 #include "tst_winewindow.moc"

@@ -9,7 +9,8 @@
 // with the client area in screen coordinates, and last the window with the keyboard
 // focus, its class written "focus". With "box" it prints the same line for a message box
 // of the program (a dialog owned by the form: the error box, "O programu") and its
-// texts, or "no box"; a text's line breaks are written "\n".
+// texts, or "no box"; a text's line breaks are written "\n". "box name FILE" fills in
+// the file name of the program's save dialog and presses its Save.
 //
 // Also for the installer's tests:
 //   window_probe installer         the installer's window (a dialog whose title names
@@ -19,6 +20,7 @@
 //   window_probe installer press ID   what a click on its button ID does
 //   window_probe version FILE      FILE's version resource, "NAME: VALUE" a line
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -185,6 +187,20 @@ int main(int argc, char* argv[]) {
         if (box == nullptr) {
             std::printf("no box\n");
             return 1;
+        }
+        if (argc > 3 && std::strcmp(argv[2], "name") == 0) {
+            // The name as given, in the system's wide characters (argv has lost the
+            // letters outside the code page).
+            int count = 0;
+            wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+            const bool named = count > 3 && (SetDlgItemTextW(box, 0x480, wide[3]) || SetDlgItemTextW(box, 0x47c, wide[3]));
+            LocalFree(wide);
+            if (!named) {
+                std::printf("no file name box\n");
+                return 1;
+            }
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            return 0;
         }
         Print(box);
         EnumChildWindows(box, PrintChild, 0);
