@@ -9,7 +9,9 @@
 //     (median of BENCH_RUNS each);
 //   per-tick work (the handler, composing the stale rectangles, putting them on the
 //     canvas) as a share of the 50 ms interval, median and 95th percentile, at 1.9 V and
-//     under strong light, ticking in real time for BENCH_SECONDS each (Chromium);
+//     under strong light, ticking in real time for BENCH_SECONDS each (Chromium); at 1.9 V
+//     also full screen at 1920 x 1080 and at 1366 x 768 (the sharp fractional scale),
+//     against the tick in a 1000 x 600 window;
 //   the core's wasm memory plus the JavaScript heap after touring every state (Chromium).
 //
 //   tools/build_web.sh && npm ci && node bench/web_bench.mjs
@@ -116,13 +118,15 @@ async function ticksAndMemory() {
   const cdp = await tab.context.newCDPSession(page);
   await page.goto(pageUrl());
   await page.evaluate(() => window.tarnivel.ready);
-  const ticks = async (label, interval) => {
+  // `budget`: the goal, in % of 50 ms (a full-screen frame has the whole of it).
+  const ticks = async (label, interval, budget = 2) => {
     await page.waitForTimeout(seconds * 1000);
     const t = await page.evaluate(() => window.tarnivel.tickTimes());
     const m = median(t), p95 = percentile(t, 0.95);
     const share = (100 * m) / 50;
-    row(`tick work, ${label} (${t.length} ticks of ${interval} ms), median / 95th pct`, "<= 2 % of 50 ms",
-        `${m.toFixed(3)} ms = ${share.toFixed(2)} % / ${p95.toFixed(3)} ms`, share <= 2);
+    row(`tick work, ${label} (${t.length} ticks of ${interval} ms), median / 95th pct`, `<= ${budget} % of 50 ms`,
+        `${m.toFixed(3)} ms = ${share.toFixed(2)} % / ${p95.toFixed(3)} ms`, share <= budget);
+    return m;
   };
   // Photovoltaic: 1 then 2 (strong light: 32 carriers, 4 photons).
   await page.focus("#ScrollBar1");
@@ -138,7 +142,17 @@ async function ticksAndMemory() {
   await page.waitForTimeout(1500);
   await page.keyboard.press("ArrowRight");
   await page.evaluate(() => window.tarnivel.tickTimes());
-  await ticks("1.9 V", 50);
+  const windowed = await ticks("1.9 V", 50);
+  // Full screen on a 1920 x 1080 screen (scale 2) and on a 1366 x 768 projector (drawn at
+  // 2 and reduced: each strip also goes onto the sharp canvas), against the tick above.
+  for (const size of [{ width: 1920, height: 1080 }, { width: 1366, height: 768 }]) {
+    await page.setViewportSize(size);
+    await page.waitForTimeout(200);
+    await page.evaluate(() => window.tarnivel.tickTimes());
+    const full = await ticks(`1.9 V, full screen ${size.width} x ${size.height}`, 50, 100);
+    row(`  against the 1.9 V tick at 1000 x 600`, "", `${(full / windowed).toFixed(2)}x`, true);
+  }
+  await page.setViewportSize({ width: 1000, height: 600 });
   await page.keyboard.press("Home");
   await page.click("#Panel2");
   await page.focus("#ScrollBar1");

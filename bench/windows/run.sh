@@ -9,6 +9,8 @@
 #     window with one label (the medians of RUNS alternating starts, default 11);
 #   CPU at 1.9 V over SECONDS (default 20), the process's own CPU time;
 #   100 ticks of 50 ms by the program's timer service against SetTimer's;
+#   a full-screen frame at 1.9 V on 1366 x 768 (drawn at 2, reduced) against one on
+#     1920 x 1080 (scale 2), and against a 50 ms tick;
 #   the sizes of tarnivel.exe and tarnivel-setup.exe against their goals (1 MB, 1.5 MB).
 # Builds with tools/build_windows.sh; the Wine prefix is tools/windows_checks.sh's.
 #
@@ -53,6 +55,9 @@ echo "peak working set (median of $runs): bare $(cat "$work/bare.kb") KB, tarniv
   "ratio $(echo "$(cat "$work/tarnivel.kb") $(cat "$work/bare.kb")" | awk '{ printf "%.2f", $1 / $2 }') (goal <= 1.3)"
 echo "CPU at 1.9 V over $seconds s: $(wine "$probe" cpu "$seconds" | tr -d '\r')"
 echo "100 ticks of 50 ms: $(wine "$probe" ticks | tr -d '\r') (goal: 5000 ms within 2 %)"
+frames=$(wine "$probe" frames 50 | tr -d '\r')
+echo "a full-screen frame at 1.9 V: $frames, ratio $(echo "$frames" | awk '{ printf "%.2f", $4 / $2 }')," \
+  "$(echo "$frames" | awk '{ printf "%.2f", $4 / 50 }') of a 50 ms tick (goal <= 1)"
 for file in tarnivel.exe tarnivel-setup.exe; do
   echo "build-windows/$file: $(wc -c < "build-windows/$file") bytes"
 done

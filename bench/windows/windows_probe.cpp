@@ -13,6 +13,9 @@
 //                                 and the timer
 //   ticks                         100 ticks of 50 ms by the program's timer service and
 //                                 by SetTimer; prints both durations in ms
+//   frames N                      the form at 1.9 V maximized with a client of 1920 x 1080
+//                                 (scale 2) and of 1366 x 768 (drawn at 2, reduced): N
+//                                 whole repaints of the scene each; prints ms a frame
 #include <windows.h>
 #include <psapi.h>
 
@@ -126,6 +129,40 @@ int Cpu(HINSTANCE instance, int seconds) {
     return 0;
 }
 
+// The time of one whole repaint of the scene, maximized with a client of `width` x
+// `height`, the animation at 1.9 V held (its timers do not run between the frames).
+double FrameMs(tarnivel::FormWindow& window, int width, int height, int frames) {
+    RECT outer{}, client{};
+    GetWindowRect(window.Frame(), &outer);
+    GetClientRect(window.Frame(), &client);
+    SetWindowPos(window.Frame(), nullptr, 0, 0, width + (outer.right - outer.left) - client.right,
+                 height + (outer.bottom - outer.top) - client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    DrainMessages();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        InvalidateRect(window.SceneWindow(), nullptr, FALSE);
+        UpdateWindow(window.SceneWindow());
+    }
+    GdiFlush();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
+int Frames(HINSTANCE instance, int frames) {
+    tarnivel::FormWindow window(instance, {});
+    window.Show(SW_SHOWNORMAL);
+    ShowWindow(window.Frame(), SW_MAXIMIZE);
+    DrainMessages();
+    const HWND button = window.ControlWindow("Panel3");
+    SendMessageW(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+    const HWND slider = window.ControlWindow("ScrollBar2");
+    SendMessageW(GetParent(slider), WM_HSCROLL, MAKEWPARAM(SB_RIGHT, 0), reinterpret_cast<LPARAM>(slider));
+    const double whole = FrameMs(window, 1920, 1080, frames);
+    const double reduced = FrameMs(window, 1366, 768, frames);
+    std::printf("whole_1920x1080_ms %.2f reduced_1366x768_ms %.2f\n", whole, reduced);
+    return 0;
+}
+
 constexpr UINT kTick = WM_APP + 9;
 
 int Ticks() {
@@ -171,6 +208,7 @@ int main(int argc, char* argv[]) {
     }
     if (argc == 3 && std::strcmp(argv[1], "cpu") == 0) return Cpu(instance, std::atoi(argv[2]));
     if (argc == 2 && std::strcmp(argv[1], "ticks") == 0) return Ticks();
-    std::fprintf(stderr, "usage: tarnivel_windows_probe start bare|tarnivel | cpu SECONDS | ticks\n");
+    if (argc == 3 && std::strcmp(argv[1], "frames") == 0) return Frames(instance, std::atoi(argv[2]));
+    std::fprintf(stderr, "usage: tarnivel_windows_probe start bare|tarnivel | cpu SECONDS | ticks | frames N\n");
     return 2;
 }

@@ -26,6 +26,7 @@ int main(int argc, char* argv[]) {
     return tarnivel::RunProgram([&request] {
         tarnivel::ShowLanguage(*tarnivel::FindCatalogue(tarnivel::WindowLanguage(request)));
         auto window = std::make_unique<tarnivel::MainWindow>();
+        window->SetOverlays(tarnivel::StartWithLabels(request), tarnivel::StartWithExplanation(request));
         window->SetStartScale(request.fitScale ? tarnivel::MainWindow::kFitScale : request.scale);
         return window;
     });

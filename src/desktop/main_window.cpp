@@ -88,7 +88,9 @@ QKeySequence Sequence(const KeyBinding& binding) {
         case Key::P:
         case Key::Period:
         case Key::Minus:
-        case Key::Plus: return {};
+        case Key::Plus:
+        case Key::L:
+        case Key::V: return {};
     }
     if (binding.modifiers != kAnyModifiers) {
         if (binding.modifiers & kShift) key |= Qt::SHIFT;
@@ -233,6 +235,14 @@ void MainWindow::Perform(Command command) {
         case Action::Faster: TeachAndShow(command.action); return;
         case Action::SavePicture:
         case Action::SaveAnimation: return;
+        case Action::ToggleLabels:
+            SetOverlays(!view_->Labelled(), view_->Explained());
+            RememberOverlays(view_->Labelled(), view_->Explained());
+            return;
+        case Action::ToggleExplanation:
+            SetOverlays(view_->Labelled(), !view_->Explained());
+            RememberOverlays(view_->Labelled(), view_->Explained());
+            return;
         case Action::About: ShowAbout(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
@@ -304,7 +314,20 @@ QMenu& MainWindow::ContextMenu() {
                 action->setShortcut(QKeySequence::fromString(
                     QString::fromStdString(KeyHint(Platform::Desktop, entry.command)), QKeySequence::PortableText));
                 action->setShortcutContext(Qt::WidgetShortcut);
-                connect(action, &QAction::triggered, this, [this, command = entry.command] { Perform(command); });
+                connect(action, &QAction::triggered, this, [this, command = entry.command] {
+                    // An effect through its button, as its key: the slider then has the focus.
+                    if (command.action == Action::ChooseEffect) {
+                        SwitchByKey(static_cast<Effect>(command.value));
+                    } else {
+                        Perform(command);
+                    }
+                });
+                if (entry.checkable) {
+                    action->setCheckable(true);
+                    const bool labels = entry.command.action == Action::ToggleLabels;
+                    action->setChecked(labels ? view_->Labelled() : view_->Explained());
+                    switches_.push_back({action, entry.command.action});
+                }
                 if (entry.caption != entry.whilePaused) captionedByPace_.push_back({action, entry});
                 break;
             }
@@ -457,6 +480,33 @@ FitPlan MainWindow::RoomPlan(QSize room, QMargins frame) {
     const FitPlan plan = PlanFit({room.width(), room.height()},
                                  {frame.left() + frame.right(), frame.top() + frame.bottom()});
     return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
+}
+
+// The labels and the explanation's strip; the form grows by the strip, and the window
+// by the form at its scale (or the fit takes it, maximized or full screen).
+void MainWindow::SetOverlays(bool labels, bool explanation) {
+    const bool grows = explanation != view_->Explained();
+    const bool reduced = chosen_.Reduced();
+    ShowExplanationStrip(explanation);
+    view_->SetOverlays(labels, explanation);
+    for (const auto& [action, toggles] : switches_) {
+        action->setChecked(toggles == Action::ToggleLabels ? labels : explanation);
+    }
+    if (!grows) return;
+    QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (reduced && screen != nullptr) {
+        chosen_ = RoomPlan(screen->availableGeometry().size(), Frame());
+    } else {
+        chosen_ = FitPlan{chosen_.scale, {FormSize().width * chosen_.scale, FormSize().height * chosen_.scale}};
+    }
+    if (isMaximized() || isFullScreen()) {
+        FollowWindowState();
+        return;
+    }
+    ShowPlan(chosen_);
+    resize(chosen_.size.width, chosen_.size.height);
+    wanted_ = size();
+    if (fittedToScreen_) FitScreen();
 }
 
 void MainWindow::SetStartScale(int scale) {

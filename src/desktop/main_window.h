@@ -114,6 +114,10 @@ public:
 
     // The scale of the normal window, kMinScale to kMaxScale, or kFitScale; call before showing.
     void SetStartScale(int scale);
+
+    // The labels on the diagram and the explanation under it (the window grows by its
+    // strip); the menu's switches follow.
+    void SetOverlays(bool labels, bool explanation);
     // The scale the form is drawn at now.
     int Scale() const { return view_->Scale(); }
     // The largest whole scale at which the form fits in `room` with `frame` around it
@@ -171,6 +175,7 @@ private:
     SpeedLimit limit_ = SpeedLimit::None;
     QSize wanted_;   // the client size asked for before the first show
     FitPlan chosen_{1, FormSize()};   // the normal window's
+    std::vector<std::pair<QAction*, Action>> switches_;   // the menu's checkable entries
     ReducedView* reduced_ = nullptr;  // over the form, at a fractional scale
     bool fittedToScreen_ = false;
     std::optional<QMargins> fittedFrame_;   // the window system's frame last fitted to

@@ -109,6 +109,8 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
     request.scale = options.scale;
     request.fitScale = options.fit;
     request.language = QString::fromStdString(options.language);
+    request.labels = options.labels;
+    request.explain = options.explain;
     if (options.help) {
         request.exitStatus = 0;
         request.output = QString::fromStdString(HelpText(program));
@@ -183,6 +185,8 @@ std::unique_ptr<QApplication> OpenDisplay(char* argv0) {
 namespace {
 
 const QString kLanguageSetting = QStringLiteral("language");
+const QString kLabelsSetting = QStringLiteral("labels");
+const QString kExplanationSetting = QStringLiteral("explanation");
 
 QSettings UserSettings() { return QSettings(QStringLiteral("tarnivel"), QStringLiteral("tarnivel")); }
 
@@ -196,6 +200,20 @@ std::string WindowLanguage(const StartRequest& request) {
 
 void RememberLanguage(const std::string& code) {
     UserSettings().setValue(kLanguageSetting, QString::fromStdString(code));
+}
+
+bool StartWithLabels(const StartRequest& request) {
+    return request.labels || UserSettings().value(kLabelsSetting, false).toBool();
+}
+
+bool StartWithExplanation(const StartRequest& request) {
+    return request.explain || UserSettings().value(kExplanationSetting, false).toBool();
+}
+
+void RememberOverlays(bool labels, bool explanation) {
+    QSettings settings = UserSettings();
+    settings.setValue(kLabelsSetting, labels);
+    settings.setValue(kExplanationSetting, explanation);
 }
 
 int RunProgram(const WindowFactory& makeWindow) {

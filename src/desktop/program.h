@@ -25,6 +25,8 @@ struct StartRequest {
     int scale = 1;       // kMinScale to kMaxScale; with `fitScale`, the largest that fits the screen
     bool fitScale = false;
     QString language;    // --lang: a code with a catalogue; empty when not asked
+    bool labels = false;     // --labels, --explain: on whatever was remembered
+    bool explain = false;
     std::optional<int> exitStatus;
     QString output;
     QString error;
@@ -50,6 +52,12 @@ std::unique_ptr<QApplication> OpenDisplay(char* argv0);
 std::string WindowLanguage(const StartRequest& request);
 // Keeps a language chosen in the window in the user's settings, for the next start.
 void RememberLanguage(const std::string& code);
+
+// The labels and the explanation at start: on when asked on the command line, else as
+// last left in the window; and kept for the next start when switched.
+bool StartWithLabels(const StartRequest& request);
+bool StartWithExplanation(const StartRequest& request);
+void RememberOverlays(bool labels, bool explanation);
 
 using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
 

@@ -14,6 +14,7 @@
 #include "driver/gif_encoder.h"
 #include "driver/replacing_file.h"
 #include "presentation/controls.h"
+#include "presentation/explanation.h"
 #include "scene/colors.h"
 #include "scene/scene.h"
 #include "scene/pictures/raster.h"
@@ -40,10 +41,22 @@ QImage Enlarged(const QImage& image, int scale) {
     return out;
 }
 
+// The picture's size before the encoder enlarges it: with overlays the frames come at
+// their scale already, the explanation's strip under the scene.
+QSize FrameSize(int scale, Overlays overlays) {
+    if (!overlays.Any()) return {kSceneWidth, kSceneHeight};
+    const int below = overlays.explanation ? ExplanationHeight() : 0;
+    return {kSceneWidth * scale, (kSceneHeight + below) * scale};
+}
+
 class WindowGif final : public GifRecording {
 public:
-    WindowGif(WindowPictures& pictures, const std::string& path, int scale, int delay)
-        : pictures_(pictures), encoder_(path, kSceneWidth, kSceneHeight, scale, delay, SceneColors()) {}
+    WindowGif(WindowPictures& pictures, const std::string& path, int scale, Overlays overlays, int delay)
+        : pictures_(pictures),
+          scale_(scale),
+          overlays_(overlays),
+          size_(FrameSize(scale, overlays)),
+          encoder_(path, size_.width(), size_.height(), overlays.Any() ? 1 : scale, delay, SceneColors()) {}
 
     bool Open() { return encoder_.Open(); }
     const std::string& Error() const { return encoder_.Error(); }
@@ -53,12 +66,15 @@ public:
 
 private:
     WindowPictures& pictures_;
+    int scale_;
+    Overlays overlays_;
+    QSize size_;
     GifEncoder encoder_;
 };
 
 std::string WindowGif::AddFrame(TForm1& form) {
-    const QImage image = pictures_.ClientImage(form);
-    if (image.format() != QImage::Format_RGB32 || image.width() != kSceneWidth || image.height() != kSceneHeight) {
+    const QImage image = overlays_.Any() ? pictures_.Picture(form, scale_, overlays_) : pictures_.ClientImage(form);
+    if (image.format() != QImage::Format_RGB32 || image.size() != size_) {
         return "the window drew a picture of an unexpected size";
     }
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
@@ -91,11 +107,21 @@ WindowPictures::~WindowPictures() = default;
 
 QImage WindowPictures::ClientImage(TForm1& form) {
     if (!view_) view_ = std::make_unique<Offscreen>(form);
+    view_->view->SetOverlays(false, false);
+    view_->view->SetScale(1);
     return view_->view->ClientImage();
 }
 
-std::string WindowPictures::WritePng(TForm1& form, const std::string& path, int scale) {
-    const QImage image = Enlarged(ClientImage(form), scale).convertToFormat(QImage::Format_RGB888);
+QImage WindowPictures::Picture(TForm1& form, int scale, Overlays overlays) {
+    if (!overlays.Any()) return Enlarged(ClientImage(form), scale);
+    if (!view_) view_ = std::make_unique<Offscreen>(form);
+    view_->view->SetOverlays(overlays.labels, overlays.explanation);
+    view_->view->SetScale(scale);
+    return view_->view->ClientImage();
+}
+
+std::string WindowPictures::WritePng(TForm1& form, const std::string& path, int scale, Overlays overlays) {
+    const QImage image = Picture(form, scale, overlays).convertToFormat(QImage::Format_RGB888);
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     QImageWriter writer(&bytes, "png");
@@ -108,9 +134,9 @@ std::string WindowPictures::WritePng(TForm1& form, const std::string& path, int 
     return {};
 }
 
-std::unique_ptr<GifRecording> WindowPictures::StartGif(const std::string& path, int scale, int delay,
-                                                       std::string& problem) {
-    auto gif = std::make_unique<WindowGif>(*this, path, scale, delay);
+std::unique_ptr<GifRecording> WindowPictures::StartGif(const std::string& path, int scale, Overlays overlays,
+                                                       int delay, std::string& problem) {
+    auto gif = std::make_unique<WindowGif>(*this, path, scale, overlays, delay);
     if (!gif->Open()) {
         problem = gif->Error();
         return nullptr;

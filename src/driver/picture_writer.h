@@ -25,14 +25,19 @@ public:
     WindowPictures();
     ~WindowPictures() override;
 
-    std::string WritePng(TForm1& form, const std::string& path, int scale) override;
-    std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, int delayCentiseconds,
-                                           std::string& problem) override;
+    std::string WritePng(TForm1& form, const std::string& path, int scale, Overlays overlays) override;
+    std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, Overlays overlays,
+                                           int delayCentiseconds, std::string& problem) override;
 
     // The client area as the window shows it now, RGB32, one pixel per layout pixel: the
     // picture every frame is made of. One window serves every picture, so `form` is the
     // same model each time (the runner has one).
     QImage ClientImage(TForm1& form);
+
+    // The picture at `scale` with the overlays: the form drawn at that scale (the labels'
+    // and the explanation's text drawn at it, not enlarged), or, with none, ClientImage
+    // enlarged, each pixel an exact block.
+    QImage Picture(TForm1& form, int scale, Overlays overlays);
 
 private:
     std::unique_ptr<Offscreen> view_;

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kActionNames[kActionCount] = {
     "none", "choose-effect", "set-level", "step-level", "toggle-full-screen", "leave-full-screen",
     "copy-picture", "quit", "toggle-pause", "step", "slower", "faster", "save-picture", "save-animation",
-    "about",
+    "toggle-labels", "toggle-explanation", "about",
 };
 
 constexpr Command Choose(Effect effect) { return {Action::ChooseEffect, static_cast<int>(effect)}; }
@@ -39,6 +39,8 @@ constexpr KeyBinding kDesktop[] = {
     {Window, Key::Period, kNoModifier, Do(Action::StepOnce)},
     {Window, Key::Minus, kNoModifier, Do(Action::Slower)},
     {Window, Key::Plus, kNoModifier, Do(Action::Faster)},
+    {Window, Key::L, kNoModifier, Do(Action::ToggleLabels)},
+    {Window, Key::V, kNoModifier, Do(Action::ToggleExplanation)},
     {Slider, Key::Right, kAnyModifiers, Step(+1)},
     {Slider, Key::Down, kAnyModifiers, Step(+1)},
     {Slider, Key::PageDown, kAnyModifiers, Step(+1)},
@@ -90,12 +92,15 @@ Key KeyOfCharacter(char32_t typed) {
         case U'-': return Key::Minus;
         case U'+': return Key::Plus;
         case U's': case U'S': return Key::S;
+        case U'l': case U'L': return Key::L;
+        case U'v': case U'V': return Key::V;
         default: return Key::None;
     }
 }
 
 bool GoesByCharacter(Key key) {
-    return key == Key::P || key == Key::Period || key == Key::Minus || key == Key::Plus;
+    return key == Key::P || key == Key::Period || key == Key::Minus || key == Key::Plus || key == Key::L ||
+           key == Key::V;
 }
 
 std::span<const KeyBinding> KeyBindings(Platform platform) {
@@ -152,6 +157,8 @@ std::function<void()> ModelEvent(TForm1& form, Command command) {
         case Action::Faster:
         case Action::SavePicture:
         case Action::SaveAnimation:
+        case Action::ToggleLabels:
+        case Action::ToggleExplanation:
         case Action::About: break;
     }
     return {};

@@ -57,6 +57,9 @@ enum class Action {
     // The language comes here.
     SavePicture,        // the front end's: the picture on show as a file
     SaveAnimation,      // the running animation's loop as a file; not at rest
+    // What is shown over and under the form: the labels on the diagram, the explanation.
+    ToggleLabels,
+    ToggleExplanation,
     About,              // the box that says what the program is, its version and licence
 };
 inline constexpr int kActionCount = static_cast<int>(Action::About) + 1;
@@ -75,7 +78,7 @@ enum class Platform { Desktop, Web, Windows };
 
 // The keys that mean something somewhere. Letters are Latin letters, whatever the
 // keyboard layout.
-enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus, S };
+enum class Key { None, Left, Right, Up, Down, PageUp, PageDown, Home, End, Escape, F11, C, E, F, Q, P, Period, Minus, Plus, S, L, V };
 
 enum Modifier : unsigned { kNoModifier = 0, kShift = 1, kCtrl = 2, kAlt = 4, kMeta = 8 };
 // A binding with these modifiers takes the key with any modifiers held.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "presentation/explanation.h"
 #include "scene/layout.h"
 
 namespace tarnivel {
@@ -30,7 +31,16 @@ int LeftmostCaption(const Label& label, const Panel& panel) {
 
 }  // namespace
 
-PixelSize FormSize() { return {StoredForm().clientWidth, StoredForm().clientHeight}; }
+namespace {
+bool stripShown = false;
+}  // namespace
+
+void ShowExplanationStrip(bool shown) { stripShown = shown; }
+bool ExplanationStripShown() { return stripShown; }
+
+PixelSize FormSize() {
+    return {StoredForm().clientWidth, StoredForm().clientHeight + (stripShown ? ExplanationHeight() : 0)};
+}
 
 int FitScale(PixelSize room, PixelSize around) {
     const PixelSize form = FormSize();

@@ -33,6 +33,12 @@ struct PixelSize {
 // The form's client area in layout pixels: 865 x 441.
 PixelSize FormSize();
 
+// Whether the form on show has the explanation's strip under it (presentation/
+// explanation.h): FormSize, and so every fit, counts it. One for the process, as the
+// language on show.
+void ShowExplanationStrip(bool shown);
+bool ExplanationStripShown();
+
 // The largest whole k >= 0 with k * FormSize() + around within room, in device pixels.
 int FitScale(PixelSize room, PixelSize around = {});
 

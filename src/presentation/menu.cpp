@@ -4,6 +4,8 @@
 
 #include "presentation/menu.h"
 
+#include "presentation/controls.h"
+
 namespace tarnivel {
 namespace {
 
@@ -11,14 +13,51 @@ constexpr MenuEntry Entry(Action action, TeacherText caption) { return {MenuItem
 constexpr MenuEntry Toggle(Action action, TeacherText caption, TeacherText whilePaused) {
     return {MenuItem::Command, {action, 0}, caption, whilePaused};
 }
+// An effect, as its button chooses it (the slider then has the focus).
+constexpr MenuEntry Choice(Effect effect, TeacherText caption) {
+    return {MenuItem::Command, {Action::ChooseEffect, static_cast<int>(effect)}, caption, caption};
+}
+constexpr MenuEntry Switch(Action action, TeacherText caption) {
+    return {MenuItem::Command, {action, 0}, caption, caption, true};
+}
 constexpr MenuEntry kSeparator{};
 constexpr MenuEntry kSpeeds{MenuItem::Speeds, {}, TeacherText::Speed, TeacherText::Speed};
 constexpr MenuEntry kLanguages{MenuItem::Languages, {}, TeacherText::Language, TeacherText::Language};
 
-// The window's context menu, on the desktop and on Windows alike.
+// The window's context menu. The desktop's has the switches of the labels and the explanation as well; the
+// Windows edition has them once it draws them.
+constexpr MenuEntry kDesktopMenu[] = {
+    Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
+    Entry(Action::StepOnce, TeacherText::Step),
+    kSeparator,
+    Choice(Effect::Photovoltaic, TeacherText::Photovoltaic),
+    Choice(Effect::Electroluminescence, TeacherText::Electroluminescence),
+    kSeparator,
+    Entry(Action::Slower, TeacherText::Slower),
+    Entry(Action::Faster, TeacherText::Faster),
+    kSpeeds,
+    kSeparator,
+    Switch(Action::ToggleLabels, TeacherText::Labels),
+    Switch(Action::ToggleExplanation, TeacherText::Explanation),
+    kSeparator,
+    Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
+    Entry(Action::CopyPicture, TeacherText::CopyPicture),
+    Entry(Action::SavePicture, TeacherText::SavePicture),
+    Entry(Action::SaveAnimation, TeacherText::SaveAnimation),
+    kSeparator,
+    kLanguages,
+    kSeparator,
+    Entry(Action::About, TeacherText::About),
+    Entry(Action::Quit, TeacherText::Quit),
+};
+
+// Windows's, the same without those switches.
 constexpr MenuEntry kWindowMenu[] = {
     Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
     Entry(Action::StepOnce, TeacherText::Step),
+    kSeparator,
+    Choice(Effect::Photovoltaic, TeacherText::Photovoltaic),
+    Choice(Effect::Electroluminescence, TeacherText::Electroluminescence),
     kSeparator,
     Entry(Action::Slower, TeacherText::Slower),
     Entry(Action::Faster, TeacherText::Faster),
@@ -69,6 +108,8 @@ std::string_view KeyName(Key key) {
         case Key::Minus: return "-";
         case Key::Plus: return "+";
         case Key::S: return "S";
+        case Key::L: return "L";
+        case Key::V: return "V";
     }
     return {};
 }
@@ -77,7 +118,7 @@ std::string_view KeyName(Key key) {
 
 std::span<const MenuEntry> TeacherMenu(Platform platform) {
     switch (platform) {
-        case Platform::Desktop:
+        case Platform::Desktop: return kDesktopMenu;
         case Platform::Windows: return kWindowMenu;
         case Platform::Web: return kToolbar;
     }

@@ -33,6 +33,7 @@ struct MenuEntry {
     Command command;                        // for MenuItem::Command
     TeacherText caption = TeacherText::Pause;
     TeacherText whilePaused = TeacherText::Pause;   // the caption while the animation is paused
+    bool checkable = false;                 // a switch, shown checked while it is on
     friend bool operator==(const MenuEntry&, const MenuEntry&) = default;
 };
 

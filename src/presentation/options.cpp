@@ -9,7 +9,7 @@
 namespace tarnivel {
 namespace {
 
-enum class Option { Help, Version, Scale, Lang };
+enum class Option { Help, Version, Scale, Lang, Labels, Explain };
 
 struct OptionRow {
     Option option;
@@ -23,6 +23,8 @@ constexpr OptionRow kOptions[] = {
     {Option::Version, "v", "version", ""},
     {Option::Scale, "", "scale", "N|fit"},
     {Option::Lang, "", "lang", "CODE"},
+    {Option::Labels, "", "labels", ""},
+    {Option::Explain, "", "explain", ""},
 };
 
 std::string Description(Option option) {
@@ -35,6 +37,8 @@ std::string Description(Option option) {
         case Option::Lang:
             return "Show the texts in this language (" + LanguageCodes() +
                    "); by default in the system's language where there are texts in it, else in Czech.";
+        case Option::Labels: return "Show the labels on the diagram (L switches them).";
+        case Option::Explain: return "Show the explanation of each state under the form (V switches it).";
     }
     return {};
 }
@@ -44,8 +48,8 @@ constexpr std::string_view kAbout =
     "(the photovoltaic effect and electroluminescence).\n"
     "Keys: Alt+F and Alt+E choose the effect, the arrows move the slider,\n"
     "P pauses and resumes, . (full stop) steps one tick, - and + slow down and\n"
-    "speed up (1/2, 1/4), Shift+F10 or the Menu key opens the menu,\n"
-    "F11 full screen, Ctrl+C copies the picture, Ctrl+Q quits.\n";
+    "speed up (1/2, 1/4), L the labels, V the explanation, Shift+F10 or the Menu\n"
+    "key opens the menu, F11 full screen, Ctrl+C copies the picture, Ctrl+Q quits.\n";
 
 constexpr std::size_t kLineWidth = 79;
 
@@ -144,6 +148,8 @@ StartOptions ReadStartOptions(std::span<const std::string> arguments, Platform p
                     options.language = value;
                 }
                 break;
+            case Option::Labels: options.labels = true; break;
+            case Option::Explain: options.explain = true; break;
         }
     }
     return options;

@@ -45,6 +45,10 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::SaveAnimation, Tr("Uložit animaci…")},
     {TeacherText::DownloadPicture, Tr("Uložit obrázek")},
     {TeacherText::AnimationAtRest, Tr("Uložit lze jen běžící animaci: posuňte posuvník na 1 nebo 2.")},
+    {TeacherText::Photovoltaic, Tr("fotovoltaický jev")},
+    {TeacherText::Electroluminescence, Tr("elektroluminiscenční jev")},
+    {TeacherText::Labels, Tr("Popisky")},
+    {TeacherText::Explanation, Tr("Vysvětlení")},
     {TeacherText::About, Tr("O programu")},
 };
 

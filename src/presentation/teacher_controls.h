@@ -78,6 +78,10 @@ enum class TeacherText {
     SaveAnimation,     // the window's menu: the loop as a file, asks where
     DownloadPicture,   // the page's toolbar: the picture downloaded
     AnimationAtRest,   // why the animation cannot be saved at rest
+    Photovoltaic,   // menu: the effect buttons' own captions
+    Electroluminescence,
+    Labels,         // menu: the labels on the diagram, on or off
+    Explanation,    // menu: the explanation under the form, on or off
     About,          // menu and toolbar: the box about the program
 };
 std::string_view Text(TeacherText text);

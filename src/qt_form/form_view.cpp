@@ -6,12 +6,16 @@
 
 #include <QAccessibleWidget>
 
+#include "qt_form/explanation_view.h"
 #include "qt_form/label_view.h"
+#include "qt_form/overlay_painting.h"
 #include "qt_form/palette_colors.h"
 #include "qt_form/panel_view.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 #include "presentation/description.h"
+#include "presentation/explanation.h"
+#include "presentation/labels.h"
 
 namespace tarnivel {
 namespace {
@@ -23,6 +27,10 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 QAccessibleInterface* SceneAccessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String(SceneView::staticMetaObject.className()) && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Animation);
+    }
+    // The explanation reads as text; its name is the whole explanation.
+    if (className == QLatin1String(ExplanationView::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StaticText);
     }
     return nullptr;
 }
@@ -131,6 +139,7 @@ void FormView::Retranslate() {
     sceneView_->setAccessibleName(FromUtf8(SceneName()));
     description_ = SceneDescription(form_, pace_);
     sceneView_->setAccessibleDescription(QString::fromStdString(description_));
+    ShowOverlays();
 }
 
 void FormView::Mirror() {
@@ -142,6 +151,7 @@ void FormView::Mirror() {
         if (const auto& mirror = mirrors_[change.element->Index()]) mirror();
     }
     Describe();
+    ShowOverlays();
     stale_.clear();
     StaleRects(changes_, stale_);
     for (const Rect& area : stale_) {
@@ -158,6 +168,44 @@ void FormView::Describe() {
     }
 }
 
+void FormView::SetOverlays(bool labels, bool explanation) {
+    if (labels != labels_) {
+        labels_ = labels;
+        labelled_.clear();
+        if (labels_) {
+            sceneView_->SetOverlay([this](QPainter& painter) { PaintLabels(painter, LabelsOnShow(form_, scale_)); });
+        } else {
+            sceneView_->SetOverlay({});
+        }
+    }
+    if (explanation && explanation_ == nullptr) {
+        explanation_ = new ExplanationView(sceneView_);
+        explanation_->SetScale(scale_);
+        explanation_->show();
+    } else if (!explanation && explanation_ != nullptr) {
+        delete explanation_;
+        explanation_ = nullptr;
+    }
+    sceneView_->SetRowsBelow(explanation ? ExplanationHeight() : 0);
+    ShowOverlays();
+}
+
+// The labels are drawn anew when what they are placed by changes; the explanation
+// follows the state.
+void FormView::ShowOverlays() {
+    if (labels_) {
+        std::string from = std::to_string(static_cast<int>(EffectOnShow(form_))) + std::string(ShownLanguage().Code());
+        for (const Image* band : {&form_.Image2, &form_.Image30, &form_.Image31, &form_.Image11, &form_.Image15}) {
+            from += band->Showing() ? '1' : '0';
+        }
+        if (from != labelled_) {
+            labelled_ = std::move(from);
+            sceneView_->update();
+        }
+    }
+    if (explanation_ != nullptr) explanation_->SetText(std::string(Explanation(form_)));
+}
+
 void FormView::SetPace(Pace pace) {
     pace_ = pace;
     Describe();
@@ -168,6 +216,7 @@ void FormView::SetScale(int scale) {
     scale_ = scale;
     sceneView_->SetScale(scale_);
     for (const auto& setScale : scalers_) setScale(scale_);
+    if (explanation_ != nullptr) explanation_->SetScale(scale_);
 }
 
 QImage FormView::ClientImage() {

@@ -32,6 +32,7 @@ namespace tarnivel {
 
 class ScrollBarView;
 class PanelButton;
+class ExplanationView;
 
 class FormView {
 public:
@@ -56,6 +57,12 @@ public:
 
     // The teacher's time as the window runs it, for the scene's description.
     void SetPace(Pace pace);
+
+    // The labels on the diagram and the explanation's strip under it (the view grows by
+    // the strip), off at first.
+    void SetOverlays(bool labels, bool explanation);
+    bool Labelled() const { return labels_; }
+    bool Explained() const { return explanation_ != nullptr; }
 
     // Screen pixels per layout pixel, for the scene and every control.
     void SetScale(int scale);
@@ -89,6 +96,11 @@ private:
     std::vector<ElementChange> changes_;
     std::vector<Rect> stale_;
     void Describe();
+    void ShowOverlays();
+
+    bool labels_ = false;
+    std::string labelled_;   // what the labels were drawn from: the band picture, effect, language
+    ExplanationView* explanation_ = nullptr;
 
     std::string description_;
     Pace pace_;

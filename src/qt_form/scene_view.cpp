@@ -31,7 +31,18 @@ void SceneView::Refresh(Rect area) {
 void SceneView::SetScale(int scale) {
     if (scale == scale_) return;
     scale_ = scale;
-    setFixedSize(frame_.width * scale_, frame_.height * scale_);
+    setFixedSize(frame_.width * scale_, (frame_.height + rowsBelow_) * scale_);
+    update();
+}
+
+void SceneView::SetRowsBelow(int rows) {
+    if (rows == rowsBelow_) return;
+    rowsBelow_ = rows;
+    setFixedSize(frame_.width * scale_, (frame_.height + rowsBelow_) * scale_);
+}
+
+void SceneView::SetOverlay(std::function<void(QPainter&)> overlay) {
+    overlay_ = std::move(overlay);
     update();
 }
 
@@ -47,6 +58,11 @@ void SceneView::paintEvent(QPaintEvent* event) {
         const QRect area(QPoint(r.left() / scale_, r.top() / scale_), QPoint(r.right() / scale_, r.bottom() / scale_));
         painter.setClipRect(area);
         painter.drawImage(area.topLeft(), image_, area);
+    }
+    if (overlay_) {
+        painter.resetTransform();
+        painter.setClipRegion(event->region());
+        overlay_(painter);
     }
 }
 

@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 #include "scene/geometry.h"
 #include "scene/pictures/raster.h"
 
@@ -37,6 +39,12 @@ public:
     void SetScale(int scale);
     int Scale() const { return scale_; }
 
+    // Rows of the widget's own below the frame, in scene pixels (a strip a child fills).
+    void SetRowsBelow(int rows);
+
+    // Drawn over the frame after it, in widget pixels, clipped to what is repainted.
+    void SetOverlay(std::function<void(QPainter&)> overlay);
+
     // A copy of the frame as the view shows it, one pixel per scene pixel.
     QImage Image() const { return image_.copy(); }
 
@@ -47,6 +55,8 @@ private:
     const Raster& frame_;
     QImage image_;
     int scale_ = 1;
+    int rowsBelow_ = 0;
+    std::function<void(QPainter&)> overlay_;
 };
 
 }  // namespace tarnivel

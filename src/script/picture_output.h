@@ -29,6 +29,14 @@ public:
     virtual std::string Finish() = 0;
 };
 
+// What a picture shows beyond the form itself: the labels on the diagram and the
+// explanation's strip under it. With neither, the picture is the form pixel for pixel.
+struct Overlays {
+    bool labels = false;
+    bool explanation = false;
+    bool Any() const { return labels || explanation; }
+};
+
 class PictureOutput {
 public:
     virtual ~PictureOutput() = default;
@@ -36,12 +44,12 @@ public:
     // Writes the client area as a PNG, each pixel an exact `scale` x `scale` block.
     // Returns an empty string on success, else what went wrong. The model is mutable
     // because the view that draws it drains its change record.
-    virtual std::string WritePng(TForm1& form, const std::string& path, int scale) = 0;
+    virtual std::string WritePng(TForm1& form, const std::string& path, int scale, Overlays overlays) = 0;
 
     // Starts a GIF of the client area at `scale`, every frame lasting `delayCentiseconds`,
     // looping forever. On failure returns nullptr and sets `problem`.
-    virtual std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, int delayCentiseconds,
-                                                   std::string& problem) = 0;
+    virtual std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, Overlays overlays,
+                                                   int delayCentiseconds, std::string& problem) = 0;
 };
 
 // The pictures of the driver's edition: each edition whose driver makes pictures defines

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "presentation/explanation.h"
+
 namespace tarnivel {
 namespace {
 
@@ -225,7 +227,24 @@ bool ScriptRunner::RunLine(std::string_view line) {
         if (arguments != 1) return Fail("usage: lang CODE (" + LanguageCodes() + ")");
         return SetLanguage(words[1]);
     }
+    if (command == "labels" || command == "explain") {
+        if (arguments != 1) return Fail("usage: " + std::string(command) + " on|off");
+        return Switch(command, words[1], command == "labels" ? overlays_.labels : overlays_.explanation);
+    }
+    if (command == "explanation") {
+        if (arguments != 0) return Fail("explanation takes no arguments");
+        const LanguageScope shown(*language_);
+        out_.Write("explanation: " + std::string(Explanation(form_)) + '\n');
+        return true;
+    }
     return Fail("unknown command " + Quoted(command));
+}
+
+// `labels on|off`, `explain on|off`: what the pictures show from here on.
+bool ScriptRunner::Switch(std::string_view command, std::string_view word, bool& value) {
+    if (word != "on" && word != "off") return Fail(std::string(command) + ": " + Quoted(word) + " is not on or off");
+    value = word == "on";
+    return true;
 }
 
 // The control of the form named `name` if it is of `kind`: the script names controls by
@@ -310,7 +329,7 @@ bool ScriptRunner::Png(std::string_view path) {
     if (!pictures_) return Fail("png: " + noPictures_);
     if (!CheckPath("png", path)) return false;
     const LanguageScope shown(*language_);
-    const std::string problem = pictures_->WritePng(form_, std::string(path), scale_);
+    const std::string problem = pictures_->WritePng(form_, std::string(path), scale_, overlays_);
     if (!problem.empty()) return Fail("png: " + problem);
     return true;
 }
@@ -368,7 +387,7 @@ bool ScriptRunner::Gif(std::string_view arguments) {
     const std::string file(path);
     const LanguageScope shown(*language_);
     std::string problem;
-    std::unique_ptr<GifRecording> recording = pictures_->StartGif(file, scale_, delay, problem);
+    std::unique_ptr<GifRecording> recording = pictures_->StartGif(file, scale_, overlays_, delay, problem);
     if (!recording) return Fail("gif: " + problem);
 
     std::int64_t frames = ticks + 1;

@@ -128,6 +128,7 @@ private:
     bool Gif(std::string_view arguments);
     bool SetScale(std::string_view value);
     bool SetLanguage(std::string_view code);
+    bool Switch(std::string_view command, std::string_view word, bool& value);
     // One tick of the running timer for `gif`; fails when none runs any more.
     bool GifTick();
     bool CheckPath(std::string_view command, std::string_view path);
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<PictureOutput> pictures_;
     std::string noPictures_;
     int scale_ = 1;
+    Overlays overlays_;
     const Catalogue* language_ = &SourceCatalogue();
     // A toolkit error inside a handler is printed as "error: ..." and the script goes on.
     Dispatcher dispatcher_;

@@ -19,12 +19,14 @@
 (function () {
   const canvas = document.getElementById("scene");
   const context = canvas.getContext("2d", { alpha: false });
+  // The scene at a sharp fractional scale (fit.js).
+  const sharp = new TarnivelSharp(canvas, document.getElementById("sharp"));
   const form = document.getElementById("form");
   const stage = document.getElementById("stage");
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const toolbar = document.getElementById("toolbar");
-  const about = document.getElementById("about-box");
+  const about = new TarnivelAboutBox(document.getElementById("about-box"));   // about.js
   const paceMark = document.getElementById("pace-mark");
   const announcement = document.getElementById("announcement");
 
@@ -63,6 +65,7 @@
   function paint(pointer, left, top, width, height) {
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
     context.putImageData(new ImageData(pixels, width, height), left, top);
+    sharp.enlarge(left, top, width, height, pixels);
   }
 
   // ---- the controls
@@ -89,8 +92,10 @@
         node.dataset.bevel = look.bevel;
         node.setAttribute("aria-pressed", look.pressed ? "true" : "false");
         if (node.textContent !== look.caption) node.textContent = look.caption;
+        fitCaption(control, look);
       } else if (control.kind === "label") {
         if (node.textContent !== look.caption) node.textContent = look.caption;
+        fitCaption(control, look);
         placeCaption(control, i, look);
       } else if (control.kind === "slider") {
         const value = String(look.value);
@@ -103,12 +108,29 @@
     placeReaches();
   }
 
+  // A caption that in the font the browser actually gives (a missing family's substitute)
+  // is wider than its room is drawn at the next smaller size that fits; measured again
+  // whenever the caption or the font changes.
+  function fitCaption(control, look) {
+    if (!look.shown) return;
+    const node = control.node;
+    node.style.fontSize = "";
+    const style = getComputedStyle(node);
+    const key = [look.caption, style.fontStyle, style.fontWeight, style.fontSize, style.fontFamily].join("\n");
+    if (control.fitted !== key) {
+      control.fitted = key;
+      const pixels = tarnivelFittingFontSize(style, look.caption, control.room);
+      control.fontSize = pixels === parseFloat(style.fontSize) ? "" : pixels + "px";
+    }
+    node.style.fontSize = control.fontSize;
+  }
+
   // A caption too long for its panel (in another language) starts further left, where
   // the core says; measured again whenever the label shows another caption.
   function placeCaption(control, i, look) {
     if (!look.shown) return;
-    if (control.measured !== look.caption) {
-      control.measured = look.caption;
+    if (control.measured !== look.caption + control.fontSize) {
+      control.measured = look.caption + control.fontSize;
       control.shift = captionLeft(i, control.node.offsetWidth) - look.left;
     }
     if (control.shift) control.node.style.left = look.left + control.shift + "px";
@@ -132,7 +154,7 @@
   function size(layout) {
     W = layout.width;
     H = layout.height;
-    for (const node of [form, canvas]) {
+    for (const node of [form, canvas, sharp.node]) {
       node.style.width = W + "px";
       node.style.height = H + "px";
     }
@@ -149,7 +171,7 @@
   function build(layout) {
     for (const c of layout.controls) {
       let node;
-      const control = { kind: c.kind };
+      const control = { kind: c.kind, room: c.room };
       if (c.kind === "panel") {
         node = document.createElement("div");
         node.className = "panel";
@@ -234,7 +256,7 @@
     } else if (action === Action["leave-full-screen"]) {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     } else if (action === Action.about) {
-      showAbout();
+      about.show(paceNow());
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }
@@ -316,18 +338,11 @@
     showErrors();
   });
 
-  // "O programu" in the language on show, before the core runs too; the modal dialog
-  // keeps the focus within it and Escape closes it.
-  function showAbout() {
-    const words = paceNow();
-    document.getElementById("about-title").textContent = words.aboutCaption;
-    document.getElementById("about-text").textContent = words.about;
-    if (!about.open) about.showModal();
-  }
-
-  // ---- presentation: the core's largest whole scale in device pixels, centred, crisp;
-  // below one device pixel per pixel the form scaled down to fit, smooth. The toolbar
-  // keeps its corner; where it would cover the form, the form sits above it.
+  // ---- presentation: the core's fit plan in device pixels, centred: a whole scale,
+  // crisp, or where that would leave much of the screen empty, drawn at the next whole
+  // scale and reduced smoothly (sharp); below one device pixel per pixel the form scaled
+  // down to fit, smooth. The toolbar keeps its corner; where it would cover the form, the
+  // form sits above it.
 
   function fit() {
     const viewWidth = document.documentElement.clientWidth;
@@ -344,17 +359,18 @@
     stage.style.height = viewHeight + "px";
     form.dataset.scale = String(place.scale);
     if (place.crisp) delete form.dataset.smooth; else form.dataset.smooth = "";
+    sharp.drawAt(place.drawnAt);
     placeReaches();
   }
 
-  // The core's fit, or before it runs the largest scale whose smallest room (as the core
-  // gave them) the device pixels hold.
-  function fitScale(deviceWidth, deviceHeight) {
-    if (core) return core._tarnivel_fit(deviceWidth, deviceHeight, 0, 0);
-    let scale = 0;
-    while (scale < startForm.fitRooms.length && deviceWidth >= startForm.fitRooms[scale][0] &&
-           deviceHeight >= startForm.fitRooms[scale][1]) ++scale;
-    return scale;
+  // The core's fit plan for a room of device pixels, {scale, width, height}, or before it
+  // runs the one it recorded (fit.js).
+  function fitPlan(deviceWidth, deviceHeight) {
+    if (core) {
+      const [scale, width, height] = new Int32Array(core.HEAPU8.buffer, core._tarnivel_fit_plan(deviceWidth, deviceHeight, 0, 0), 3);
+      return { scale, width, height };
+    }
+    return tarnivelRecordedPlan(startForm.fitPlans, deviceWidth, deviceHeight, W, H);
   }
 
   // The form's scale (CSS pixels per form pixel) and place in a room of CSS pixels at
@@ -362,14 +378,15 @@
   function placeIn(roomWidth, roomHeight, ratio) {
     const deviceWidth = Math.floor(roomWidth * ratio + 1e-6);
     const deviceHeight = Math.floor(roomHeight * ratio + 1e-6);
-    const devicePixels = fitScale(deviceWidth, deviceHeight);
-    if (devicePixels >= 1) {
-      const scale = devicePixels / ratio;
-      return { scale, crisp: true, width: W * scale, height: H * scale,
-               left: centred(deviceWidth, W * devicePixels, ratio), top: centred(deviceHeight, H * devicePixels, ratio) };
+    const plan = fitPlan(deviceWidth, deviceHeight);
+    if (plan.scale >= 1) {
+      const scale = plan.width / W / ratio;
+      const reduced = plan.width !== W * plan.scale;
+      return { scale, crisp: true, drawnAt: reduced ? plan.scale : 0, width: W * scale, height: H * scale,
+               left: tarnivelCentred(deviceWidth, plan.width, ratio), top: tarnivelCentred(deviceHeight, plan.height, ratio) };
     }
     const scale = Math.min(roomWidth / W, roomHeight / H);
-    return { scale, crisp: false, width: W * scale, height: H * scale,
+    return { scale, crisp: false, drawnAt: 0, width: W * scale, height: H * scale,
              left: Math.max(0, Math.floor((roomWidth - W * scale) / 2)), top: Math.max(0, Math.floor((roomHeight - H * scale) / 2)) };
   }
 
@@ -390,7 +407,7 @@
       node.className = "reach";
       node.dataset.for = control.node.id;
       node.setAttribute("aria-hidden", "true");
-      form.insertBefore(node, canvas.nextSibling);   // beneath every panel and control
+      form.insertBefore(node, sharp.node.nextSibling);   // beneath every panel and control
       if (control.kind === "button") {
         node.addEventListener("click", (event) => {
           if (event.detail <= 1) control.node.click();
@@ -483,19 +500,6 @@
     }
   }
 
-  // Where to put the form, in CSS pixels, to centre `size` device pixels in `space`: on
-  // a whole CSS pixel that is also a whole device pixel, so that every scene pixel is an
-  // even block (a half CSS pixel at ratio 2 is snapped by the browser to a whole one);
-  // just left of the centre when the centre is no such pixel.
-  function centred(space, size, ratio) {
-    const centre = Math.max(0, Math.floor((space - size) / 2));
-    for (let css = Math.floor(centre / ratio + 1e-9); css >= 0 && css * ratio >= centre - 4 * ratio; --css) {
-      const device = css * ratio;
-      if (Math.abs(device - Math.round(device)) < 1e-6) return css;
-    }
-    return centre / ratio;
-  }
-
   function toggleFullScreen() {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(() => {});
@@ -554,6 +558,9 @@
         status,
       };
     },
+    // How the form is shown in a room of device pixels: {scale, width, height}, the
+    // core's answer, or before it runs the page's from what the core recorded.
+    fitPlan: (width, height) => fitPlan(width, height),
     // The state block of the model on screen.
     state() {
       return needCore().UTF8ToString(core._tarnivel_state());
@@ -665,6 +672,7 @@
   showLanguage(language);
   fit();
   drawStartPicture(startForm.picture);
+  sharp.enlarge(0, 0, W, H);
   performance.mark("tarnivel-shown");
   // At start the slider on show has the keyboard focus, as in the window.
   focusShownSlider();

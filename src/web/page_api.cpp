@@ -11,7 +11,7 @@
 // What the page shows over the canvas comes from the presentation floor, through here:
 // the controls and their places (tarnivel_controls), their captions, pressed states,
 // values and the scene's description after each event (tarnivel_looks), what a key
-// means (tarnivel_key), which scale fits (tarnivel_fit). The page decides none of it.
+// means (tarnivel_key), which scale fits (tarnivel_fit, tarnivel_fit_plan). The page decides none of it.
 //
 // Strings cross as UTF-8: the page reads a returned pointer with UTF8ToString, and
 // passes text in as a pointer and a byte length. Nothing here uses C++ streams, which
@@ -273,7 +273,8 @@ public:
     //    "sceneName": "...", "fonts": {"button": {...}, "label": {...}}, "controls": [{"id": "Panel1", "kind": "panel",
     //    "parent": -1, "left": 0, "top": 328, "width": 273, "height": 113, "bevel": 1}, ...]}
     // A parent is the index of a control, or -1 for the scene. A button has "effect"
-    // (what it chooses) and "caption"; a label its "color"; a slider its "label" (the
+    // (what it chooses) and "caption"; a label its "color"; both the "room" their caption
+    // has (CaptionRoom, form pixels); a slider its "label" (the
     // index of the label beside it) and "name" (its accessible name).
     std::string Controls() const {
         JsonText out;
@@ -301,11 +302,13 @@ public:
                     break;
                 case ControlKind::EffectButton:
                     out << ",\"bevel\":" << static_cast<const Panel&>(e).BevelWidth()
-                        << ",\"effect\":" << static_cast<int>(c.effect) << ",\"caption\":";
+                        << ",\"effect\":" << static_cast<int>(c.effect) << ",\"room\":" << CaptionRoom(e)
+                        << ",\"caption\":";
                     Quote(out, Caption(e));
                     break;
                 case ControlKind::Label:
-                    out << ",\"color\":\"" << CssColor(static_cast<const Label&>(e).Color()) << '"';
+                    out << ",\"color\":\"" << CssColor(static_cast<const Label&>(e).Color())
+                        << "\",\"room\":" << CaptionRoom(e);
                     break;
                 case ControlKind::Slider:
                     out << ",\"label\":" << IndexOf(c.label) << ",\"name\":";
@@ -512,6 +515,19 @@ EMSCRIPTEN_KEEPALIVE const char* tarnivel_pace() {
 // `height` device pixels; 0 when even 1 does not.
 EMSCRIPTEN_KEEPALIVE int tarnivel_fit(int width, int height, int aroundWidth, int aroundHeight) {
     return tarnivel::FitScale({width, height}, {aroundWidth, aroundHeight});
+}
+
+// How the form is shown in a room of `width` x `height` device pixels with `aroundWidth` x
+// `aroundHeight` around it (presentation/fit.h): {scale, width, height}, drawn at the
+// whole scale and, where the size is smaller, reduced to it; a scale of 0 when even 1
+// does not fit. The answer stays until the next call.
+EMSCRIPTEN_KEEPALIVE const int* tarnivel_fit_plan(int width, int height, int aroundWidth, int aroundHeight) {
+    static int answer[3];
+    const tarnivel::FitPlan plan = tarnivel::PlanFit({width, height}, {aroundWidth, aroundHeight});
+    answer[0] = plan.scale;
+    answer[1] = plan.size.width;
+    answer[2] = plan.size.height;
+    return answer;
 }
 
 // Shows the words in the language `code` (cs, de, en, sk) from now on; returns 0 for a

@@ -7,10 +7,10 @@
 // to the core as soon as it runs (page.js). Everything here is the core's own answer,
 // asked of the very wasm that goes into the page: its first picture (as rectangles of
 // one colour), its controls, their looks and the teacher's words in every language, its
-// action names, where each label's caption starts for every width it may have, and the
-// smallest room for each whole scale (its fit). Nothing is worked out twice: when the
-// core arrives the page asks it again and changes only what differs (the browser tests
-// check that nothing does).
+// action names, where each label's caption starts for every width it may have, and its
+// fit plan for every room up to the largest scale recorded. Nothing is worked out twice:
+// when the core arrives the page asks it again and changes only what differs (the
+// browser tests check that nothing does).
 //
 //   import { recordStartForm } from "./start_form.mjs";
 //   const script = await recordStartForm(coreJsPath, wasmPath, languageCodes);
@@ -81,7 +81,7 @@ export async function recordStartForm(coreJsPath, wasmPath, languageCodes) {
   const start = {
     actions: text(core._tarnivel_action_names()).split(" "),
     captionLefts: captionLefts(core, layout),
-    fitRooms: fitRooms(core),
+    fitPlans: fitPlans(core, layout),
     picture: rectangles(picture, layout.width, layout.height),
     languages,
   };
@@ -100,23 +100,37 @@ function captionLefts(core, layout) {
   return lefts;
 }
 
-// The smallest room, in device pixels, in which the core fits the form at each scale.
-function fitRooms(core) {
+// The core's fit plan for a room of each width, unbounded in height, and of each height,
+// unbounded in width, up to the largest scale recorded: {byWidth: rows, byHeight: rows},
+// a row [from, scale] where a whole scale starts, [from, scale, first, steps] where the
+// form, drawn at `scale`, is reduced to the room's length and `first` the other way at
+// `from`, growing by each digit of `steps` a pixel further. The plan for a room is the
+// smaller of its two answers (page.js).
+function fitPlans(core, layout) {
   const huge = 1 << 24;
-  const least = (scale, fits) => {
-    let lo = 1, hi = huge;   // fits(hi) holds
-    while (lo < hi) {
-      const mid = Math.floor((lo + hi) / 2);
-      if (fits(mid)) hi = mid; else lo = mid + 1;
-    }
-    return lo;
+  const plan = (width, height) => {
+    const at = core._tarnivel_fit_plan(width, height, 0, 0);
+    return Array.from(new Int32Array(core.HEAPU8.buffer, at, 3));
   };
-  const rooms = [];
-  for (let scale = 1; scale <= kLargestScale; ++scale) {
-    rooms.push([least(scale, (w) => core._tarnivel_fit(w, huge, 0, 0) >= scale),
-                least(scale, (h) => core._tarnivel_fit(huge, h, 0, 0) >= scale)]);
-  }
-  return rooms;
+  const rows = (wide, form) => {
+    const found = [];
+    let row = null;
+    for (let length = 1; length < (kLargestScale + 1) * form; ++length) {
+      const [scale, width, height] = wide ? plan(length, huge) : plan(huge, length);
+      const [along, across] = wide ? [width, height] : [height, width];
+      const reduced = scale > 0 && (width !== layout.width * scale || height !== layout.height * scale);
+      if (reduced && along !== length) throw new Error(`the fit plan for ${length} is not that long`);
+      if (row && row[1] === scale && (row.length > 2) === reduced) {
+        if (reduced) row[3] += String(across - row[4]);
+        if (reduced) row[4] = across;
+        continue;
+      }
+      row = reduced ? [length, scale, across, "", across] : [length, scale];
+      found.push(row);
+    }
+    return found.map((r) => r.slice(0, 4));
+  };
+  return { byWidth: rows(true, layout.width), byHeight: rows(false, layout.height) };
 }
 
 // The picture as rectangles of one colour: each row's runs, a run joined to the one of

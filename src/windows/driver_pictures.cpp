@@ -21,7 +21,8 @@ namespace {
 
 class DriverPictures final : public PictureOutput {
 public:
-    std::string WritePng(TForm1& form, const std::string& path, int scale) override {
+    std::string WritePng(TForm1& form, const std::string& path, int scale, Overlays overlays) override {
+        if (overlays.Any()) return "labels and the explanation are not drawn in the Windows edition yet";
         if (!window_) {
             FormWindow::Options options;
             options.shows = &form;
@@ -39,7 +40,7 @@ public:
         return {};
     }
 
-    std::unique_ptr<GifRecording> StartGif(const std::string&, int, int, std::string& problem) override {
+    std::unique_ptr<GifRecording> StartGif(const std::string&, int, Overlays, int, std::string& problem) override {
         problem = "not available in the Windows edition";
         return nullptr;
     }

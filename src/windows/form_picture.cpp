@@ -34,8 +34,9 @@ Raster FormWindow::ClientImage() {
     // `lang` between two pictures).
     for (const auto& control : controls_) MirrorControl(*control);
 
-    const int width = kSceneWidth * scale_;
-    const int height = kSceneHeight * scale_;
+    // The form as it is shown: at the whole scale, or reduced.
+    const int width = Device(kSceneWidth);
+    const int height = Device(kSceneHeight);
     BITMAPINFO info = frameInfo_;
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = -height;

@@ -89,7 +89,7 @@ HWND FormWindow::ControlWindow(std::string_view name) const {
 // missing, a serif of the same widths.
 HFONT FormWindow::Font(ControlKind kind, int pixels) {
     CaptionFont wanted = CaptionFontOf(kind);
-    wanted.pixels = pixels > 0 ? pixels : wanted.pixels * scale_;
+    wanted.pixels = pixels > 0 ? pixels : Device(wanted.pixels);
     for (const auto& [caption, font] : fonts_) {
         if (caption == wanted) return font;
     }
@@ -104,7 +104,7 @@ HFONT FormWindow::Font(ControlKind kind, int pixels) {
 // wider than `room`, at the next smaller size where it is not.
 HFONT FormWindow::FittingFont(HDC dc, ControlKind kind, const std::wstring& caption, int room) {
     const HGDIOBJ old = GetCurrentObject(dc, OBJ_FONT);
-    const int fitting = FittingFontSize(CaptionFontOf(kind).pixels * scale_, [&](int size) {
+    const int fitting = FittingFontSize(Device(CaptionFontOf(kind).pixels), [&](int size) {
         SelectObject(dc, Font(kind, size));
         SIZE extent{};
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
@@ -128,7 +128,10 @@ void FormWindow::Mirror() {
         const Rect r = area.Intersected({0, 0, kSceneWidth, kSceneHeight});
         if (r.Empty()) continue;
         compositor_.Compose(r);
-        const RECT device{r.left * scale_, r.top * scale_, r.Right() * scale_, r.Bottom() * scale_};
+        // Reduced, a pixel's smoothing reaches into its neighbours on the screen.
+        const int reach = Reduced() ? 1 : 0;
+        const RECT device{Device(r.left) - reach, Device(r.top) - reach, Device(r.Right()) + reach,
+                          Device(r.Bottom()) + reach};
         InvalidateRect(scene_, &device, FALSE);
     }
 }
@@ -182,13 +185,14 @@ void FormWindow::MirrorControl(Native& control) {
 // caption too long for its panel (another language's) starts as far left as it must.
 void FormWindow::Place(Native& control) {
     const Element& e = *control.element;
-    int left = e.Left() * scale_;
-    int width = e.Width() * scale_;
-    int height = e.Height() * scale_;
+    int left = Device(e.Left());
+    int width = Device(e.Left() + e.Width()) - left;
+    const int top = Device(e.Top());
+    int height = Device(e.Top() + e.Height()) - top;
     if (control.kind == ControlKind::Label) {
         const HDC dc = GetDC(control.window);
         const std::wstring caption = Wide(Words(static_cast<const Label&>(e).Caption()));
-        const HFONT font = FittingFont(dc, ControlKind::Label, caption, CaptionRoom(e) * scale_);
+        const HFONT font = FittingFont(dc, ControlKind::Label, caption, Device(CaptionRoom(e)));
         const HGDIOBJ old = SelectObject(dc, font);
         SIZE extent{};
         GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
@@ -202,22 +206,38 @@ void FormWindow::Place(Native& control) {
         width = extent.cx;
         height = metrics.tmAscent + metrics.tmDescent;
         // In whole layout pixels rounded up, so that it stays inside at every scale.
-        left = CaptionLeft(static_cast<const Label&>(e), (width + scale_ - 1) / scale_) * scale_;
+        left = Device(CaptionLeft(static_cast<const Label&>(e), Layout(width)));
     }
     RECT now{};
     GetWindowRect(control.window, &now);
     MapWindowPoints(nullptr, GetParent(control.window), reinterpret_cast<POINT*>(&now), 2);
-    if (now.left == left && now.top == e.Top() * scale_ && now.right - now.left == width &&
-        now.bottom - now.top == height) {
-        return;
-    }
-    SetWindowPos(control.window, nullptr, left, e.Top() * scale_, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (now.left == left && now.top == top && now.right - now.left == width && now.bottom - now.top == height) return;
+    SetWindowPos(control.window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormWindow::ApplyScale(int scale) {
-    if (scale == scale_) return;
-    scale_ = scale;
-    SetWindowPos(scene_, nullptr, 0, 0, kSceneWidth * scale_, kSceneHeight * scale_, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+int FormWindow::Device(int layoutLength) const {
+    return static_cast<int>(static_cast<long long>(layoutLength) * shown_.width / kSceneWidth);
+}
+
+int FormWindow::Layout(int deviceLength) const {
+    return static_cast<int>((static_cast<long long>(deviceLength) * kSceneWidth + shown_.width - 1) / shown_.width);
+}
+
+std::function<int(int)> FormWindow::Across(const Element& e) const {
+    return [this, left = e.Left()](int x) { return Device(left + x) - Device(left); };
+}
+
+std::function<int(int)> FormWindow::Down(const Element& e) const {
+    return [this, top = e.Top()](int y) { return Device(top + y) - Device(top); };
+}
+
+void FormWindow::ApplyPlan(FitPlan plan) {
+    if (plan.scale == scale_ && plan.size == shown_) return;
+    scale_ = plan.scale;
+    shown_ = plan.size;
+    across_ = plan.Reduced() ? ReductionOf(kSceneWidth, Device(kSceneWidth)) : ReductionAxis{};
+    down_ = plan.Reduced() ? ReductionOf(kSceneHeight, Device(kSceneHeight)) : ReductionAxis{};
+    SetWindowPos(scene_, nullptr, 0, 0, Device(kSceneWidth), Device(kSceneHeight), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const auto& control : controls_) {
         Place(*control);
         if (control->kind == ControlKind::EffectButton) InvalidateRect(control->window, nullptr, FALSE);
@@ -228,6 +248,21 @@ void FormWindow::ApplyScale(int scale) {
 
 void FormWindow::PaintScene(HDC dc, const RECT& area) {
     const Raster& frame = compositor_.Frame();
+    if (Reduced()) {
+        // The area's shown pixels worked out from the frame (GDI's HALFTONE reduction of
+        // the whole enlarged frame costs several frames' time under Wine).
+        const Rect r = Rect{static_cast<int>(area.left), static_cast<int>(area.top),
+                            static_cast<int>(area.right - area.left), static_cast<int>(area.bottom - area.top)}
+                           .Intersected({0, 0, Device(kSceneWidth), Device(kSceneHeight)});
+        if (r.Empty()) return;
+        reduced_.resize(static_cast<std::size_t>(r.width) * r.height);
+        Reduce(frame, across_, down_, r, reduced_.data());
+        BITMAPINFO info = frameInfo_;
+        info.bmiHeader.biWidth = r.width;
+        info.bmiHeader.biHeight = -r.height;
+        SetDIBitsToDevice(dc, r.left, r.top, r.width, r.height, 0, 0, 0, r.height, reduced_.data(), &info, DIB_RGB_COLORS);
+        return;
+    }
     // The layout pixels the area touches, drawn as k x k blocks.
     const int left = area.left / scale_;
     const int top = area.top / scale_;

@@ -57,9 +57,10 @@ int DpiOf(HWND window) {
 // dpi, 150 %, is 2), as the desktop's device pixel ratio does.
 int ScaleForDpi(int dpi) { return std::max(1, (dpi + 48) / 96); }
 
-// The fit, at least 1: below that the frame's scroll bars show the rest.
-int LargestScale(int roomWidth, int roomHeight, int aroundWidth = 0, int aroundHeight = 0) {
-    return std::max(1, FitScale({roomWidth, roomHeight}, {aroundWidth, aroundHeight}));
+// The fit plan, at least scale 1: below that the frame's scroll bars show the rest.
+FitPlan LargestPlan(int roomWidth, int roomHeight, int aroundWidth = 0, int aroundHeight = 0) {
+    const FitPlan plan = PlanFit({roomWidth, roomHeight}, {aroundWidth, aroundHeight});
+    return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
 }
 
 // The virtual key of a key of the presentation's table.
@@ -85,6 +86,8 @@ UINT VirtualKey(Key key) {
         case Key::Period:
         case Key::Minus:
         case Key::Plus:
+        case Key::L:
+        case Key::V:
         case Key::None: break;
     }
     return 0;
@@ -178,19 +181,19 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     keys_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 
     const int dpiScale = options.shows != nullptr ? 1 : DpiScale();
-    int scale = std::clamp(options.scale, kMinScale, kMaxScale) * dpiScale;
+    const int scale = std::clamp(options.scale, kMinScale, kMaxScale) * dpiScale;
+    chosen_ = {scale, {kSceneWidth * scale, kSceneHeight * scale}};
     if (options.fit) {
         MONITORINFO monitor{sizeof(MONITORINFO)};
         GetMonitorInfoW(MonitorFromWindow(frame_, MONITOR_DEFAULTTOPRIMARY), &monitor);
         const SIZE extra = FrameExtra(frame_, style, WS_EX_CONTROLPARENT);
-        scale = LargestScale(monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top,
-                             extra.cx, extra.cy);
+        chosen_ = LargestPlan(monitor.rcWork.right - monitor.rcWork.left, monitor.rcWork.bottom - monitor.rcWork.top,
+                              extra.cx, extra.cy);
     }
-    chosenScale_ = scale;
     scale_ = 0;
-    ApplyScale(chosenScale_);
+    ApplyPlan(chosen_);
     const SIZE extra = FrameExtra(frame_, style & ~(WS_HSCROLL | WS_VSCROLL), WS_EX_CONTROLPARENT);
-    SetWindowPos(frame_, nullptr, 0, 0, kSceneWidth * scale_ + extra.cx, kSceneHeight * scale_ + extra.cy,
+    SetWindowPos(frame_, nullptr, 0, 0, Device(kSceneWidth) + extra.cx, Device(kSceneHeight) + extra.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitScreen();
     UpdateScrollBars();
@@ -271,9 +274,9 @@ void FormWindow::FollowWindowState() {
     RECT client{};
     GetClientRect(frame_, &client);
     if (fullScreen_ || IsZoomed(frame_)) {
-        ApplyScale(LargestScale(client.right, client.bottom));
+        ApplyPlan(LargestPlan(client.right, client.bottom));
     } else if (!IsIconic(frame_)) {
-        ApplyScale(chosenScale_);
+        ApplyPlan(chosen_);
     }
     UpdateScrollBars();
 }
@@ -284,8 +287,8 @@ void FormWindow::FollowWindowState() {
 void FormWindow::UpdateScrollBars() {
     if (sizing_) return;
     sizing_ = true;
-    const int width = kSceneWidth * scale_;
-    const int height = kSceneHeight * scale_;
+    const int width = Device(kSceneWidth);
+    const int height = Device(kSceneHeight);
     RECT client{};
     GetClientRect(frame_, &client);
     if (!fullScreen_) {
@@ -369,6 +372,9 @@ void FormWindow::Perform(Command command) {
         case Action::Faster: TeachAndShow(command.action); return;
         case Action::SavePicture: SavePicture(); return;
         case Action::SaveAnimation: SaveAnimation(); return;
+        // The labels and the explanation are not drawn in this edition yet.
+        case Action::ToggleLabels:
+        case Action::ToggleExplanation: return;
         case Action::About: ShowAbout(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
@@ -471,8 +477,8 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             GetScrollInfo(frame_, bar, &info);
             int position = info.nPos;
             switch (LOWORD(wParam)) {
-                case SB_LINELEFT: position -= 16 * scale_; break;
-                case SB_LINERIGHT: position += 16 * scale_; break;
+                case SB_LINELEFT: position -= Device(16); break;
+                case SB_LINERIGHT: position += Device(16); break;
                 case SB_PAGELEFT: position -= static_cast<int>(info.nPage); break;
                 case SB_PAGERIGHT: position += static_cast<int>(info.nPage); break;
                 case SB_LEFT: position = info.nMin; break;
@@ -486,12 +492,13 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DPICHANGED: {
-            chosenScale_ = std::clamp(options_.scale, kMinScale, kMaxScale) * ScaleForDpi(HIWORD(wParam));
+            const int scale = std::clamp(options_.scale, kMinScale, kMaxScale) * ScaleForDpi(HIWORD(wParam));
+            chosen_ = {scale, {kSceneWidth * scale, kSceneHeight * scale}};
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             const SIZE extra = FrameExtra(frame_, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT);
             if (!fullScreen_ && !IsZoomed(frame_)) {
-                SetWindowPos(frame_, nullptr, suggested->left, suggested->top, kSceneWidth * chosenScale_ + extra.cx,
-                             kSceneHeight * chosenScale_ + extra.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+                SetWindowPos(frame_, nullptr, suggested->left, suggested->top, chosen_.size.width + extra.cx,
+                             chosen_.size.height + extra.cy, SWP_NOZORDER | SWP_NOACTIVATE);
             }
             FollowWindowState();
             return 0;

@@ -12,7 +12,11 @@
 //   the frame      title "Tarnivel", sizeable, its own scroll bars when the form does
 //                  not fit; white around the form
 //   the scene      Panel6, the form at a whole scale k: the compositor's frame, each
-//                  scene pixel a k x k block (StretchDIBits, stale rectangles only)
+//                  scene pixel a k x k block (StretchDIBits, stale rectangles only);
+//                  where k would leave much of the screen empty (presentation/fit.h),
+//                  the frame at k + 1 reduced smoothly to the form's size, worked out
+//                  for the stale rectangles only (scene/pictures/reduction.h), the
+//                  controls placed and drawn at that size
 //   the panel      Panel1, the control panel: its fill and raised bevel
 //   its controls   Panel2 and Panel3 as owner-drawn push buttons with the panels'
 //                  bevels, Label1 and Label2 as static texts in Times New Roman, and the
@@ -44,7 +48,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,9 +61,11 @@
 #include "presentation/actions.h"
 #include "presentation/catalogue.h"
 #include "presentation/controls.h"
+#include "presentation/fit.h"
 #include "presentation/looks.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
+#include "scene/pictures/reduction.h"
 #include "windows/accessible.h"
 #include "windows/win_timer_service.h"
 
@@ -89,7 +97,11 @@ public:
     // The window of a control of the stored layout ("Panel2", "ScrollBar1", ...), or nullptr.
     HWND ControlWindow(std::string_view name) const;
     TForm1& Form() { return *form_; }
+    // The scene's picture at scale 1, as the compositor made it.
+    const Raster& Picture() const { return compositor_.Frame(); }
     int Scale() const { return scale_; }
+    // The form's size on the screen: the whole scale's, or smaller where it is reduced.
+    PixelSize ShownSize() const { return shown_; }
 
     // What a screen reader gets for the scene or a control (WM_GETOBJECT answers with it):
     // one reference, or nullptr.
@@ -144,7 +156,15 @@ private:
     void SaveAnimation();
     void ShowNextError();
     void ShowAbout();
-    void ApplyScale(int scale);
+    void ApplyPlan(FitPlan plan);
+    // A length of the layout on the screen, at the form's size there.
+    int Device(int layoutLength) const;
+    // A length on the screen in the layout, rounded up.
+    int Layout(int deviceLength) const;
+    // A place in an element, in layout pixels, in its window on the screen.
+    std::function<int(int)> Across(const Element& e) const;
+    std::function<int(int)> Down(const Element& e) const;
+    bool Reduced() const { return !across_.first.empty(); }
     void FollowWindowState();
     void UpdateScrollBars();
     void ToggleFullScreen();
@@ -175,8 +195,11 @@ private:
     std::vector<std::pair<CaptionFont, HFONT>> fonts_;   // at the scale they were made for
     HBRUSH white_ = nullptr;
     std::vector<std::pair<COLORREF, HBRUSH>> brushes_;
-    int chosenScale_ = 1;
-    int scale_ = 1;
+    FitPlan chosen_{1, {kSceneWidth, kSceneHeight}};
+    int scale_ = 1;                                   // the whole scale the scene is drawn at
+    PixelSize shown_{kSceneWidth, kSceneHeight};      // the form on the screen
+    ReductionAxis across_, down_;                     // while reduced
+    std::vector<std::uint32_t> reduced_;              // the pixels of the area painted last
     int scrollX_ = 0;
     int scrollY_ = 0;
     bool fullScreen_ = false;

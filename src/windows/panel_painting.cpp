@@ -7,6 +7,8 @@
 // controls' notifications and the labels' colours.
 #include "windows/form_window.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "windows/form_window_native.h"
@@ -37,15 +39,18 @@ void Fill(HDC dc, int left, int top, int width, int height, COLORREF color) {
 // Fill and bevel of a panel, in layout pixels drawn at `scale` device pixels each: the
 // rings as presentation/looks.h lays them out, in the system's light and dark. Returns
 // the inside of the bevel, in device pixels.
-RECT PaintBevelled(HDC dc, int width, int height, COLORREF fill, Bevel bevel, int bevelWidth, int scale) {
-    Fill(dc, 0, 0, width * scale, height * scale, fill);
+// `across` and `down` map a place in the panel, in layout pixels, to the panel's window,
+// at the form's size on the screen.
+RECT PaintBevelled(HDC dc, int width, int height, COLORREF fill, Bevel bevel, int bevelWidth,
+                   const std::function<int(int)>& across, const std::function<int(int)>& down) {
+    Fill(dc, 0, 0, across(width), down(height), fill);
     const COLORREF light = GetSysColor(COLOR_3DHILIGHT);
     const COLORREF dark = GetSysColor(COLOR_3DSHADOW);
     const Rect inside = BevelRings(width, height, bevel, bevelWidth, [&](const BevelStroke& s) {
-        Fill(dc, s.rect.left * scale, s.rect.top * scale, s.rect.width * scale, s.rect.height * scale,
-             s.light ? light : dark);
+        Fill(dc, across(s.rect.left), down(s.rect.top), across(s.rect.Right()) - across(s.rect.left),
+             down(s.rect.Bottom()) - down(s.rect.top), s.light ? light : dark);
     });
-    return RECT{inside.left * scale, inside.top * scale, inside.Right() * scale, inside.Bottom() * scale};
+    return RECT{across(inside.left), down(inside.top), across(inside.Right()), down(inside.Bottom())};
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ void FormWindow::PaintPanel(HWND window, HDC dc) {
         if (control->window != window) continue;
         const auto& panel = static_cast<const Panel&>(*control->element);
         PaintBevelled(dc, panel.Width(), panel.Height(), ColorOf(panel.Color()), panel.BevelOuter(), panel.BevelWidth(),
-                      scale_);
+                      Across(panel), Down(panel));
     }
 }
 
@@ -64,10 +69,10 @@ void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
         if (control->window != item.hwndItem) continue;
         const auto& panel = static_cast<const Panel&>(*control->element);
         const RECT inside = PaintBevelled(item.hDC, panel.Width(), panel.Height(), ColorOf(panel.Color()),
-                                          panel.BevelOuter(), panel.BevelWidth(), scale_);
+                                          panel.BevelOuter(), panel.BevelWidth(), Across(panel), Down(panel));
         const std::wstring caption = Wide(Words(panel.Caption()));
         const HGDIOBJ old =
-            SelectObject(item.hDC, FittingFont(item.hDC, ControlKind::EffectButton, caption, CaptionRoom(panel) * scale_));
+            SelectObject(item.hDC, FittingFont(item.hDC, ControlKind::EffectButton, caption, Device(CaptionRoom(panel))));
         SetBkMode(item.hDC, TRANSPARENT);
         SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
         // Each character at the place its measured width gives it: left to itself, Wine
@@ -88,7 +93,7 @@ void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
         // Only Tab brings the focus here (a click hands it to the scroll bar on show).
         if ((item.itemState & ODS_FOCUS) != 0) {
             RECT ring = inside;
-            InflateRect(&ring, -scale_, -scale_);
+            InflateRect(&ring, -std::max(1, Device(1)), -std::max(1, Device(1)));
             SetTextColor(item.hDC, ColorOf(TColor::clWindowText));
             SetBkColor(item.hDC, ColorOf(panel.Color()));
             DrawFocusRect(item.hDC, &ring);

@@ -6,6 +6,7 @@
 // buttons, focus, the error box of a handler, resizing, and what gets repainted.
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include "desktop/main_window.h"
 #include "qt_form/panel_view.h"
 #include "desktop/program.h"
+#include "presentation/explanation.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 
@@ -95,6 +97,7 @@ private slots:
     void resizingMovesNothing();
     void repaintsOnlyWhatChanged();
     void accessibleNames();
+    void labelsAndExplanationSwitchAndTheWindowGrows();
 };
 
 void TestMainWindow::init() { BuildWindow(); }
@@ -478,6 +481,37 @@ void TestMainWindow::accessibleNames() {
     QTest::keyClick(Control<QWidget>("ScrollBar2"), Qt::Key_End);
     QAccessibleInterface* label2 = QAccessible::queryAccessibleInterface(Control<QWidget>("Label2"));
     QCOMPARE(label2->text(QAccessible::Name), QStringLiteral("napětí: 1,9V"));
+}
+
+// V switches the explanation on: the window grows by its strip, and each new
+// explanation is the strip's new accessible name (Qt raises the name change with it);
+// L switches the labels, and the menu shows both.
+void TestMainWindow::labelsAndExplanationSwitchAndTheWindowGrows() {
+    QStandardPaths::setTestModeEnabled(true);   // the switches are remembered
+    Show();
+    const QSize before = window_->size();
+    QTest::keyClick(Control<QWidget>("ScrollBar1"), Qt::Key_V);
+    auto* strip = window_->findChild<QWidget*>(QStringLiteral("Explanation"));
+    QVERIFY(strip != nullptr);
+    QCOMPARE(window_->size(), before + QSize(0, ExplanationHeight()));
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(strip);
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), QString::fromStdString(std::string(Explanation(window_->Form()))));
+    QTest::keyClick(Control<QWidget>("ScrollBar1"), Qt::Key_Right);
+    QVERIFY(text->text(QAccessible::Name).startsWith(QStringLiteral("Fotony pohlcené v přechodu")));
+    QTest::keyClick(Control<QWidget>("ScrollBar1"), Qt::Key_L);
+    QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("Explanation")), strip);
+
+    QMenu& menu = window_->ContextMenu();
+    QStringList checked;
+    for (QAction* action : menu.actions()) {
+        if (action->isCheckable() && action->isChecked()) checked << action->text();
+    }
+    QVERIFY(checked.contains(QStringLiteral("Popisky")) && checked.contains(QStringLiteral("Vysvětlení")));
+    QTest::keyClick(Control<QWidget>("ScrollBar1"), Qt::Key_V);
+    QTest::keyClick(Control<QWidget>("ScrollBar1"), Qt::Key_L);
+    QCOMPARE(window_->size(), before);
+    QCOMPARE(window_->findChild<QWidget*>(QStringLiteral("Explanation")), nullptr);
 }
 
 QTEST_MAIN(TestMainWindow)

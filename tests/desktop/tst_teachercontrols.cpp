@@ -221,8 +221,9 @@ void TestTeacherControls::contextMenu() {
         if (action->isSeparator()) continue;
         items << action->text() + QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
     }
-    QCOMPARE(items, (QStringList{"Pozastavit\tP", "Krok\t.", "Pomaleji\t-", "Rychleji\t+", "Rychlost 1x\t",
-                                 "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Celá obrazovka\tF11",
+    QCOMPARE(items, (QStringList{"Pozastavit\tP", "Krok\t.", "fotovoltaický jev\tAlt+F",
+                                 "elektroluminiscenční jev\tAlt+E", "Pomaleji\t-", "Rychleji\t+", "Rychlost 1x\t",
+                                 "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Popisky\tL", "Vysvětlení\tV", "Celá obrazovka\tF11",
                                  "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
                                  "Uložit animaci…\tCtrl+Shift+S", "Jazyk\t", "O programu\t", "Konec\tCtrl+Q"}));
     const auto item = [&](const QString& text) {
@@ -266,6 +267,10 @@ void TestTeacherControls::contextMenu() {
     item("Pokračovat")->trigger();
     QCOMPARE(window_->CurrentPace(), (Pace{false, 2}));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Tarnivel – zpomaleno 2x"));
+    // An effect from the menu is chosen as by its button: the slider beside it has the focus.
+    item("elektroluminiscenční jev")->trigger();
+    QVERIFY(window_->Form().ScrollBar2.Visible());
+    QCOMPARE(Focused()->objectName(), QStringLiteral("ScrollBar2"));
 }
 
 // The menu is the floor's teacher's menu for the desktop, entry for entry, in every

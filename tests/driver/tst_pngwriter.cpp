@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "driver/picture_writer.h"
+#include "presentation/explanation.h"
+#include "presentation/labels.h"
 #include "script/script_runner.h"
 #include "scene/compositor.h"
 #include "support/running_programs.h"
@@ -25,6 +27,8 @@ private slots:
     void writesTheClientAreaWithTheComposedScene_data();
     void writesTheClientAreaWithTheComposedScene();
     void anUnwritableFileIsABadLine();
+    void labelsInkOnlyTheirBoxesAndTheStripHoldsTheExplanation_data();
+    void labelsInkOnlyTheirBoxesAndTheStripHoldsTheExplanation();
 };
 
 void TestPngWriter::writesTheClientAreaWithTheComposedScene_data() {
@@ -78,6 +82,64 @@ void TestPngWriter::anUnwritableFileIsABadLine() {
     ScriptRunner runner(out, err, MakePictureWriter());
     QCOMPARE(runner.Run(in), ScriptRunner::kBadLine);
     QVERIFY2(err.str().rfind("line 2: png: cannot write /nonexistent-folder/frame.png", 0) == 0, err.str().c_str());
+}
+
+void TestPngWriter::labelsInkOnlyTheirBoxesAndTheStripHoldsTheExplanation_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("start, cs, 1") << "" << 1;
+    QTest::newRow("light 1, de, 2") << "lang de\nslide ScrollBar1 1\ntick 40\n" << 2;
+    QTest::newRow("1.9 V, sk, 3") << "lang sk\nclick Panel3\nslide ScrollBar2 2\ntick 90\n" << 3;
+    QTest::newRow("1.7 V, en, 4") << "lang en\nclick Panel3\nslide ScrollBar2 1\ntick 7\n" << 4;
+}
+
+// The real font inks nothing outside the boxes the presentation floor left for it, and
+// every text inks its box; under the scene, the strip.
+void TestPngWriter::labelsInkOnlyTheirBoxesAndTheStripHoldsTheExplanation() {
+    QFETCH(QString, script);
+    QFETCH(int, scale);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("labelled.png");
+    std::istringstream in(script.toStdString() + "scale " + std::to_string(scale) + "\nlabels on\nexplain on\npng " +
+                          path.toStdString() + "\n");
+    std::ostringstream out, err;
+    ScriptRunner runner(out, err, MakePictureWriter());
+    QCOMPARE(runner.Run(in), ScriptRunner::kOk);
+    QImage picture(path);
+    QCOMPARE(picture.size(), QSize(kSceneWidth * scale, (kSceneHeight + ExplanationHeight()) * scale));
+
+    Compositor compositor(runner.Form().scene);
+    compositor.ComposeAll();
+    const Raster& frame = compositor.Frame();
+    const Element& controls = runner.Form().Panel1;
+    const Rect panel = Scene::InScene(controls, controls.Bounds());
+    const LanguageScope shown(runner.Language());
+    const DiagramLabels labels = LabelsOnShow(runner.Form(), scale);
+    const auto labelled = [&](int x, int y) {
+        for (const DiagramLabel& text : labels.texts) if (text.box.Contains(x, y)) return true;
+        for (const LegendSprite& sprite : labels.sprites) if (sprite.rect.Contains(x, y)) return true;
+        return labels.bracket && labels.bracket->Contains(x, y);
+    };
+    int outside = 0;
+    for (int y = 0; y < frame.height * scale; ++y) {
+        for (int x = 0; x < frame.width * scale; ++x) {
+            if (panel.Contains(x / scale, y / scale) || labelled(x, y)) continue;
+            outside += (picture.pixel(x, y) & 0xffffff) != frame.At(x / scale, y / scale);
+        }
+    }
+    QCOMPARE(outside, 0);
+    for (const DiagramLabel& text : labels.texts) {
+        int ink = 0;
+        for (int y = text.box.top; y < text.box.Bottom(); ++y) {
+            for (int x = text.box.left; x < text.box.Right(); ++x) ink += qGray(picture.pixel(x, y)) < 128;
+        }
+        QVERIFY2(ink > 0, text.text.c_str());
+    }
+    int stripInk = 0;
+    for (int y = kSceneHeight * scale; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) stripInk += qGray(picture.pixel(x, y)) < 128;
+    }
+    QVERIFY(stripInk > 100 * scale);
 }
 
 QTEST_GUILESS_MAIN(TestPngWriter)

@@ -6,6 +6,7 @@
 // options and the looks of the controls' own parts: what every front end builds from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,18 @@ std::vector<std::string> Lines(Platform platform, Pace pace) {
 TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
-        "Pozastavit\tP", "Krok\t.", "---", "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---",
-        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
-        "Uložit animaci…\tCtrl+Shift+S", "---", "[languages: Jazyk]", "---", "O programu\t", "Konec\tCtrl+Q"};
-    EXPECT_EQ(Lines(Platform::Desktop, {}), window);
+        "Pozastavit\tP", "Krok\t.", "---", "fotovoltaický jev\tAlt+F", "elektroluminiscenční jev\tAlt+E", "---",
+        "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---", "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C",
+        "Uložit obrázek…\tCtrl+S", "Uložit animaci…\tCtrl+Shift+S", "---", "[languages: Jazyk]", "---", "O programu\t",
+        "Konec\tCtrl+Q"};
+    std::vector<std::string> desktop = window;
+    desktop.insert(desktop.begin() + 10, {"Popisky\tL", "Vysvětlení\tV", "---"});
+    EXPECT_EQ(Lines(Platform::Desktop, {}), desktop);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
+    for (const MenuEntry& entry : TeacherMenu(Platform::Desktop)) {
+        const bool isSwitch = entry.command.action == Action::ToggleLabels || entry.command.action == Action::ToggleExplanation;
+        EXPECT_EQ(entry.checkable, isSwitch) << MenuCaption(entry, {});
+    }
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
                                                                   "[languages: Jazyk]", "Celá obrazovka\tF",
                                                                   "Uložit obrázek\t", "O programu\t"}));
@@ -59,7 +67,8 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
 
 TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
-    EXPECT_EQ(Lines(Platform::Desktop, {}).at(12), "[languages: Sprache]");
+    EXPECT_EQ(Lines(Platform::Desktop, {}).at(18), "[languages: Sprache]");
+    EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "Beschriftungen\tL");
     EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(4), "Vollbild\tF");
     EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(5), "Bild speichern\t");
     EXPECT_EQ(Lines(Platform::Web, {}).back(), "Über das Programm\t");
@@ -76,9 +85,12 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
     const Case cases[] = {
         {Platform::Windows, 0, {}, "Pause\tP"},
         {Platform::Windows, 0, {true, 1}, "Resume\tP"},
-        {Platform::Windows, 8, {}, "Copy picture\tCtrl+C"},
-        {Platform::Windows, 5, {}, "Speed"},         // a choice has no key of its own
-        {Platform::Desktop, 7, {}, "Full screen"},   // Qt's menu shows the key itself
+        {Platform::Windows, 3, {}, "photovoltaic effect\tAlt+F"},
+        {Platform::Windows, 11, {}, "Copy picture\tCtrl+C"},
+        {Platform::Windows, 8, {}, "Speed"},          // a choice has no key of its own
+        {Platform::Desktop, 13, {}, "Full screen"},   // Qt's menu shows the key itself
+        {Platform::Desktop, 4, {}, "electroluminescence"},
+        {Platform::Desktop, 11, {}, "Explanation"},
         {Platform::Web, 0, {true, 1}, "Pause (P)"},
         {Platform::Web, 1, {}, "Step (.)"},
         {Platform::Web, 4, {}, "Full screen (F)"},
@@ -169,6 +181,8 @@ TEST(StartOptions, ReadFromTheLeft) {
         {{"--scale="}, Platform::Desktop, 1, false, "", "--scale takes 1, 2, 3, 4 or fit, not ''"},
         {{"--lang", "EN"}, Platform::Windows, 1, false, "", "--lang: unknown language 'EN' (cs, de, en, sk)"},
         {{"--lang"}, Platform::Windows, 1, false, "", "Missing value after '--lang'."},
+        {{"--labels=on"}, Platform::Desktop, 1, false, "", "Unknown option '--labels'."},
+        {{"--explain", "--lang", "de", "--labels"}, Platform::Desktop, 1, false, "de", ""},
     };
     for (const Case& c : cases) {
         const StartOptions options = ReadStartOptions(c.arguments, c.platform);
@@ -180,6 +194,9 @@ TEST(StartOptions, ReadFromTheLeft) {
         EXPECT_EQ(options.scale, c.scale) << asked;
         EXPECT_EQ(options.fit, c.fit) << asked;
         EXPECT_EQ(options.language, c.language) << asked;
+        const auto asks = [&](const char* flag) { return std::ranges::count(c.arguments, std::string(flag)) > 0; };
+        EXPECT_EQ(options.labels, asks("--labels")) << asked;
+        EXPECT_EQ(options.explain, asks("--explain")) << asked;
     }
 }
 

@@ -32,6 +32,7 @@ struct PictureLog {
     std::vector<std::string> written;
     std::vector<int> scales, delays, framePhases;
     std::vector<std::uint64_t> frameStates;
+    std::vector<Overlays> overlays;
 };
 
 struct FakePictures final : PictureOutput {
@@ -47,12 +48,15 @@ struct FakePictures final : PictureOutput {
     };
 
     explicit FakePictures(PictureLog& l) : log(l) {}
-    std::string WritePng(TForm1&, const std::string& path, int scale) override {
+    std::string WritePng(TForm1&, const std::string& path, int scale, Overlays overlays) override {
+        log.overlays.push_back(overlays);
         log.written.push_back(path);
         log.scales.push_back(scale);
         return path == log.failing ? "cannot write " + path : std::string();
     }
-    std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, int delay, std::string& problem) override {
+    std::unique_ptr<GifRecording> StartGif(const std::string& path, int scale, Overlays overlays, int delay,
+                                           std::string& problem) override {
+        log.overlays.push_back(overlays);
         log.written.push_back(path);
         log.scales.push_back(scale);
         log.delays.push_back(delay);
@@ -233,6 +237,13 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         {"lang xx", "lang: unknown language \"xx\" (cs, de, en, sk)"},
         {"lang EN", "lang: unknown language \"EN\" (cs, de, en, sk)"},
         {"lang en_US", "lang: unknown language \"en_US\" (cs, de, en, sk)"},
+        {"labels", "usage: labels on|off"},
+        {"labels on off", "usage: labels on|off"},
+        {"labels yes", "labels: \"yes\" is not on or off"},
+        {"labels ON", "labels: \"ON\" is not on or off"},
+        {"explain", "usage: explain on|off"},
+        {"explain 1", "explain: \"1\" is not on or off"},
+        {"explanation now", "explanation takes no arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -241,6 +252,54 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         EXPECT_EQ(run.err, "line 3: " + c.message + "\n");
         // The first state block was printed, the one after the bad line was not.
         EXPECT_EQ(run.out, ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt"));
+    }
+}
+
+// The explanation of every state in every language, as the driver prints it; the state
+// block and the pictures' overlays follow the switches.
+TEST(ScriptRunner, ExplanationOfEachStateInEveryLanguage) {
+    const std::pair<const char*, const char*> states[] = {
+        {"", "Without light the junction is in equilibrium: the Fermi level is flat throughout and no current flows."},
+        {"slide ScrollBar1 1\n", "Photons absorbed at the junction create electron\u2013hole pairs. The junction's electric "
+                                 "field drives the electrons into the N region and the holes into the P region, so a "
+                                 "current flows through the load."},
+        {"slide ScrollBar1 2\n", "Stronger light: more photons, more electron\u2013hole pairs and a larger current."},
+        {"click Panel3\n", "Without voltage the junction is in equilibrium: the barrier keeps the electrons in the N "
+                           "region and the holes in the P region. The diode is dark."},
+        {"click Panel3\nslide ScrollBar2 1\n", "A forward voltage lowers the barrier. Electrons from the N region and "
+                                              "holes from the P region enter the junction and recombine; each "
+                                              "recombination gives off a photon: the diode shines."},
+        {"click Panel3\nslide ScrollBar2 2\n", "A higher voltage lowers the barrier further: more current flows, there "
+                                              "are more recombinations and photons, and the diode shines brighter."},
+    };
+    const std::string prefix = "explanation: ";
+    for (const auto& [steps, english] : states) {
+        const ScriptResult czech = RunScript(std::string(steps) + "explanation\n");
+        ASSERT_EQ(czech.status, 0) << czech.err;
+        ASSERT_TRUE(czech.out.starts_with(prefix) && czech.out.ends_with("\n"));
+        const std::string source = czech.out.substr(prefix.size(), czech.out.size() - prefix.size() - 1);
+        for (const Catalogue& language : Catalogues()) {
+            const ScriptResult run = RunScript(std::string(steps) + "lang " + std::string(language.Code()) + "\nexplanation\n");
+            EXPECT_EQ(run.out, prefix + std::string(language.Text(source)) + "\n");
+            EXPECT_TRUE(language.Code() == "cs" || language.Text(source) != source) << language.Code() << " " << source;
+        }
+        EXPECT_EQ(RunScript(std::string(steps) + "lang en\nexplanation\n").out, prefix + english + "\n");
+    }
+    // The switches change no state line.
+    EXPECT_EQ(RunScript("labels on\nexplain on\nstate\n").out, ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt"));
+}
+
+TEST(ScriptRunner, PicturesShowTheOverlaysSwitchedOn) {
+    PictureLog log;
+    const ScriptResult run = RunScript("png a.png\nlabels on\npng b.png\nexplain on\nslide ScrollBar1 1\ngif c.gif 2\n"
+                                       "labels off\npng d.png\nexplain off\npng e.png\n",
+                                       std::make_unique<FakePictures>(log));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(log.overlays.size(), 5u);
+    const std::pair<bool, bool> expected[] = {{false, false}, {true, false}, {true, true}, {false, true}, {false, false}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(log.overlays[i].labels, expected[i].first) << log.written[i];
+        EXPECT_EQ(log.overlays[i].explanation, expected[i].second) << log.written[i];
     }
 }
 

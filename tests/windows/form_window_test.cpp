@@ -11,10 +11,17 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "presentation/catalogue.h"
 #include "presentation/description.h"
+#include "presentation/fit.h"
 #include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 #include "windows/accessible.h"
@@ -193,6 +200,87 @@ TEST_F(FormWindowTest, AHeldPPausesOnce) {
     EXPECT_TRUE(Type(L'-'));
     EXPECT_TRUE(Type(L'-', true));
     EXPECT_EQ(Title(), PaceTitle("Tarnivel", {true, 4}));
+}
+
+// Full screen on 1920 x 1080 the form is exactly at 2. Maximized with the room of a 1366 x
+// 768 projector, it fills the width, drawn at 2 and reduced smoothly: each scene pixel
+// of a one-pixel line, at its centre on the screen, is nearer the line's colour than
+// the background's.
+TEST_F(FormWindowTest, MaximizedOnAProjectorTheFormFillsItSharply) {
+    window.Show(SW_SHOWNORMAL);
+    const auto clientOf = [&](int width, int height) {
+        RECT outer{}, client{};
+        GetWindowRect(window.Frame(), &outer);
+        GetClientRect(window.Frame(), &client);
+        SetWindowPos(window.Frame(), nullptr, 0, 0, width + (outer.right - outer.left) - client.right,
+                     height + (outer.bottom - outer.top) - client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+        GetClientRect(window.Frame(), &client);
+        EXPECT_EQ(client.right, width);
+        EXPECT_EQ(client.bottom, height);
+    };
+    // F11: full screen on the 1920 x 1080 screen of the tests.
+    const auto pressF11 = [&] {
+        MSG key{window.Frame(), WM_KEYDOWN, VK_F11, 1, 0, {0, 0}};
+        EXPECT_TRUE(window.PreTranslate(key));
+    };
+    pressF11();
+    RECT client{};
+    GetClientRect(window.Frame(), &client);
+    ASSERT_EQ(client.right, 1920);
+    EXPECT_EQ(window.Scale(), 2);
+    EXPECT_EQ(window.ShownSize(), (PixelSize{2 * 865, 2 * 441}));
+    pressF11();
+
+    ShowWindow(window.Frame(), SW_MAXIMIZE);
+    clientOf(1366, 768);
+    ASSERT_TRUE(IsZoomed(window.Frame()));
+    EXPECT_EQ(window.Scale(), 2);
+    EXPECT_EQ(window.ShownSize(), (PixelSize{1366, 696}));
+    RECT scene{};
+    GetClientRect(window.SceneWindow(), &scene);
+    EXPECT_EQ(scene.right, 1366);
+    UpdateWindow(window.SceneWindow());
+
+    // The scene window's pixels, top-down 0x00RRGGBB.
+    const int width = scene.right, height = scene.bottom;
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(width) * height);
+    const HDC screen = GetDC(window.SceneWindow());
+    const HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    GdiFlush();
+    std::memcpy(shown.data(), bits, shown.size() * 4);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window.SceneWindow(), screen);
+
+    const Raster& picture = window.Picture();
+    const auto at = [&](int x, int y) { return picture.pixels[static_cast<std::size_t>(y) * picture.width + x] & 0xffffffu; };
+    const auto distance = [](std::uint32_t p, std::uint32_t q) {
+        int most = 0;
+        for (const int shift : {0, 8, 16}) most = std::max(most, std::abs(int((p >> shift) & 0xff) - int((q >> shift) & 0xff)));
+        return most;
+    };
+    const double f = 1366.0 / 865;
+    int lines = 0, lost = 0;
+    for (int y = 1; y < 320; ++y) {
+        for (int x = 1; x < picture.width - 1; ++x) {
+            const std::uint32_t c = at(x, y);
+            for (const auto& [a, b] : {std::pair{at(x - 1, y), at(x + 1, y)}, std::pair{at(x, y - 1), at(x, y + 1)}}) {
+                if (a != b || a == c) continue;
+                ++lines;
+                const std::uint32_t s = shown[static_cast<std::size_t>((y + 0.5) * f) * width + static_cast<std::size_t>((x + 0.5) * f)] & 0xffffffu;
+                if (distance(s, c) >= distance(s, a)) ++lost;
+            }
+        }
+    }
+    EXPECT_GT(lines, 100);
+    EXPECT_EQ(lost, 0) << "of " << lines << " line pixels";
 }
 
 // The context menu is the teacher's menu for Windows, entry for entry, in every language

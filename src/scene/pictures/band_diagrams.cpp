@@ -92,6 +92,31 @@ const BandDiagram& Diagram(PictureId id) {
     throw std::logic_error("not a band diagram");
 }
 
+}  // namespace
+
+BandLines DiagramLines(PictureId id) {
+    const BandDiagram& d = Diagram(id);
+    BandLines lines;
+    lines.upperTopP = 159 + d.split / 2;
+    lines.upperTopN = 187 - d.split / 2;
+    lines.lowerTopP = lines.upperTopP + kLowerLineOffset;
+    lines.lowerTopN = lines.upperTopN + kLowerLineOffset;
+    lines.lineDepth = kLineDepth;
+    lines.lineLeft = kLineLeft;
+    lines.lineRight = d.lineRight;
+    lines.levelTopP = 192 + d.split / 2;
+    lines.levelTopN = 192 - d.split / 2;
+    lines.levelDepth = kLevelDepth;
+    lines.levelRight = d.lastNStart + kDashLength - 1;
+    lines.levelSplit = d.split != 0;
+    lines.bent = d.bent && lines.upperTopP != lines.upperTopN;
+    lines.bendLeft = d.bendLeft;
+    lines.bendRight = d.bendRight;
+    return lines;
+}
+
+namespace {
+
 Real HalfCosine(Real from, Real to, int a, int b, int x) {
     const Real t = std::numbers::pi_v<Real> * (x - a) / (b - a);
     return from + (to - from) * (1 - std::cos(t)) / 2;
@@ -255,3 +280,9 @@ Raster PaintBandDiagram(PictureId id) { return Paint<Raster>(id); }
 Picture PaintBandDiagramRuns(PictureId id) { return Compact(Paint<SpanCanvas>(id)); }
 
 }  // namespace tarnivel::painting
+
+namespace tarnivel {
+
+BandLines BandLinesOf(PictureId id) { return painting::DiagramLines(id); }
+
+}  // namespace tarnivel

@@ -46,4 +46,20 @@ const Picture& PictureOf(PictureId id);
 // The picture with that id as a fresh raster, pixel for pixel.
 Raster PictureRaster(PictureId id);
 
+// Where a band diagram's lines lie, in the picture's own columns and rows: what the labels
+// of the lines are placed by.
+struct BandLines {
+    int upperTopP = 0, upperTopN = 0;  // the upper line's top row on the flat P and N parts
+    int lowerTopP = 0, lowerTopN = 0;
+    int lineDepth = 0;
+    int lineLeft = 0, lineRight = 0;    // both lines' first and last column
+    int levelTopP = 0, levelTopN = 0;   // the dashed level's top row on each side
+    int levelDepth = 0;
+    int levelRight = 0;                 // the last column of the dashed level
+    bool levelSplit = false;            // false: one level straight across
+    bool bent = false;                  // false: the lines run flat across
+    int bendLeft = 0, bendRight = 0;    // the columns off the flat rows, where bent
+};
+BandLines BandLinesOf(PictureId id);
+
 }  // namespace tarnivel

@@ -10,4 +10,5 @@ target_sources(tarnivel_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/signs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/circuits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dash_strips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reduction.cpp
 )
