@@ -37,6 +37,8 @@
 
 #include <QImage>
 #include <QMargins>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
 
@@ -96,6 +98,8 @@ public:
     const QString& Announced() const { return announced_; }
     // The context menu, built on first use.
     QMenu& ContextMenu();
+    // The "O programu" box while it is open, else null.
+    QMessageBox* AboutBox() const { return about_; }
 
     // Brings the widgets and the scene up to date with the model.
     void Mirror() { view_->Mirror(); }
@@ -146,6 +150,7 @@ private:
     void AddLanguages(QMenu& menu, std::string_view caption);
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
+    void ShowAbout();
     void FollowWindowState();
     std::optional<QMargins> ReportedFrame() const;
     QMargins Frame() const;
@@ -161,6 +166,7 @@ private:
     std::unique_ptr<FormView> view_;   // after the model, which it refers to
     std::vector<QShortcut*> leaveFullScreen_;
     QMenu* menu_ = nullptr;
+    QPointer<QMessageBox> about_;
     // The entries whose caption follows the pace (Pozastavit, Pokračovat).
     std::vector<std::pair<QAction*, MenuEntry>> captionedByPace_;
     QActionGroup* speedActions_ = nullptr;

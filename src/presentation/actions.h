@@ -61,8 +61,9 @@ enum class Action {
     ToggleLabels,
     ToggleExplanation,
     ShareLink,          // the page's: the address of the state on show, to hand out
+    About,              // the box that says what the program is, its version and licence
 };
-inline constexpr int kActionCount = static_cast<int>(Action::ShareLink) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::About) + 1;
 
 struct Command {
     Action action = Action::None;

@@ -46,6 +46,7 @@ constexpr MenuEntry kWindowMenu[] = {
     kSeparator,
     kLanguages,
     kSeparator,
+    Entry(Action::About, TeacherText::About),
     Entry(Action::Quit, TeacherText::Quit),
 };
 
@@ -59,6 +60,7 @@ constexpr MenuEntry kToolbar[] = {
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::SavePicture, TeacherText::DownloadPicture),
     Entry(Action::ShareLink, TeacherText::ShareLink),
+    Entry(Action::About, TeacherText::About),
 };
 
 std::string_view KeyName(Key key) {

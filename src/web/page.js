@@ -26,6 +26,7 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const toolbar = document.getElementById("toolbar");
+  const about = new TarnivelAboutBox(document.getElementById("about-box"));   // about.js
   const paceMark = document.getElementById("pace-mark");
   const announcement = document.getElementById("announcement");
   const heading = document.getElementById("heading");
@@ -253,7 +254,7 @@
   // the browser's. A slider's step goes to the core at once, so the position reached is
   // one change, as a drag's is.
   function onKey(event) {
-    if (!core || dialog.open) return;
+    if (!core || dialog.open || about.open) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
     const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
@@ -275,6 +276,8 @@
       toggleFullScreen();
     } else if (action === Action["leave-full-screen"]) {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    } else if (action === Action.about) {
+      about.show(paceNow());
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }

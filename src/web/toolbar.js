@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's toolbar, built from the teacher's menu for the page as the core gives it
-// (presentation/menu.h: the pause and step buttons, the speed choice, the language choice
-// and the full-screen button, each caption with its key): the page's own counterpart of
+// (presentation/menu.h: the pause and step buttons, the speed choice, the language choice,
+// the full-screen button and "O programu", each caption with its key): the page's own counterpart of
 // the window's context menu. It only builds and names the parts; what they do is the
 // page's (`on`).
 "use strict";
@@ -90,7 +90,7 @@ class TarnivelToolbar {
   // In full screen only the teacher's controls stay. A frame that does not allow full
   // screen gets no button for it.
   showFullScreen(on) {
-    for (const name of ["languages", "languageLabel"]) this.parts[name].hidden = on;
+    for (const name of ["languages", "languageLabel", "about"]) this.parts[name].hidden = on;
     this.parts["toggle-full-screen"].hidden = on || !document.fullscreenEnabled;
   }
 

@@ -404,6 +404,7 @@ void FormWindow::Perform(Command command) {
             return;
         }
         case Action::ShareLink: return;   // the page's alone
+        case Action::About: ShowAbout(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }

@@ -172,6 +172,7 @@ private:
     void SavePicture();
     void SaveAnimation();
     void ShowNextError();
+    void ShowAbout();
     void ApplyPlan(FitPlan plan);
     // A length of the layout on the screen, at the form's size there.
     int Device(int layoutLength) const;

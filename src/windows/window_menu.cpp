@@ -4,7 +4,7 @@
 
 // FormWindow's menu, the teacher's (presentation/menu.h): pause, step and speed, the
 // labels and the explanation (checked while on), full screen, copy and save, the
-// language and quit, each in the presentation's words with its key.
+// language, "O programu" and quit, each in the presentation's words with its key.
 #include "windows/form_window.h"
 
 #include <windowsx.h>
@@ -13,6 +13,7 @@
 
 #include "windows/form_window_native.h"
 #include "windows/settings.h"
+#include "presentation/about.h"
 #include "presentation/actions.h"
 #include "presentation/catalogue.h"
 #include "presentation/menu.h"
@@ -91,6 +92,15 @@ void FormWindow::ShowContextMenu(LPARAM where) {
         timers_->SetSlowdown(static_cast<int>(chosen - kSpeed));
         ShowPace(before);
     }
+}
+
+// "O programu": the system's message box, owned by the window (the animation goes on
+// under it, as under the error box). Enter, Escape or Space close it.
+void FormWindow::ShowAbout() {
+    const HWND focus = GetFocus();
+    MessageBoxW(frame_, Wide(AboutText(Edition::Windows)).c_str(), Wide(AboutCaption()).c_str(),
+                MB_OK | MB_ICONINFORMATION);
+    if (focus != nullptr && IsWindow(focus) && IsWindowVisible(focus)) SetFocus(focus);
 }
 
 }  // namespace tarnivel

@@ -47,7 +47,7 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
         "Pozastavit\tP", "Krok\t.", "---", "fotovoltaický jev\tAlt+F", "elektroluminiscenční jev\tAlt+E", "---",
         "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---", "Popisky\tL", "Vysvětlení\tV", "---",
         "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S", "Uložit animaci…\tCtrl+Shift+S",
-        "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
+        "---", "[languages: Jazyk]", "---", "O programu\t", "Konec\tCtrl+Q"};
     EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
     for (const Platform platform : {Platform::Desktop, Platform::Windows}) {
@@ -58,8 +58,8 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     }
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
                                                                   "[languages: Jazyk]", "Celá obrazovka\tF",
-                                                                  "Uložit obrázek\t",
-                                                                  "Sdílet odkaz\t"}));
+                                                                  "Uložit obrázek\t", "Sdílet odkaz\t",
+                                                                  "O programu\t"}));
     // Paused, the window's menu offers to go on; the page's pause button stays and is
     // shown pressed.
     EXPECT_EQ(Lines(Platform::Windows, {true, 2}).front(), "Pokračovat\tP");
@@ -70,7 +70,9 @@ TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(18), "[languages: Sprache]");
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "Beschriftungen\tL");
-    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Link teilen\t");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(5), "Bild speichern\t");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(6), "Link teilen\t");
+    EXPECT_EQ(Lines(Platform::Web, {}).back(), "Über das Programm\t");
 }
 
 TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
@@ -101,7 +103,8 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
     }
 }
 
-// Every command of a menu has its key on that platform, and the key runs that command.
+// Every command of a menu but "O programu" has its key on that platform, and the key runs
+// that command; the box is reached through the menu only.
 TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     for (const Platform platform : {Platform::Desktop, Platform::Web, Platform::Windows}) {
         for (const MenuEntry& entry : TeacherMenu(platform)) {
@@ -110,6 +113,11 @@ TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
             if (platform == Platform::Web && entry.command.action == Action::SavePicture) continue;
             // The link is shared from the toolbar alone (a tap on a phone), with no key.
             if (entry.command.action == Action::ShareLink) continue;
+            if (entry.command.action == Action::About) {
+                EXPECT_EQ(KeyHint(platform, entry.command), "");
+                EXPECT_EQ(MenuLine(platform, entry, {}), MenuCaption(entry, {}));
+                continue;
+            }
             EXPECT_FALSE(KeyHint(platform, entry.command).empty()) << ActionName(entry.command.action);
         }
     }
@@ -229,7 +237,9 @@ TEST(StartOptions, Lesson) {
         const StartOptions options = ReadStartOptions(c.arguments, Platform::Windows);
         const std::string asked = c.arguments.empty() ? "(none)" : c.arguments.front();
         EXPECT_EQ(options.mistake, c.mistake) << asked;
-        if (c.mistake.empty()) EXPECT_EQ(LessonCommands(options), c.commands) << asked;
+        if (c.mistake.empty()) {
+            EXPECT_EQ(LessonCommands(options), c.commands) << asked;
+        }
     }
 }
 

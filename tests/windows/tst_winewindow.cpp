@@ -21,6 +21,8 @@
 
 #include <sstream>
 
+#include "presentation/about.h"
+#include "presentation/catalogue.h"
 #include "presentation/labels.h"
 #include "presentation/texts.h"
 #include "script/script_runner.h"
@@ -230,6 +232,7 @@ private slots:
     void errorBoxAndTheProgramGoesOn();
     void scaleTwoDoublesEveryPixel();
     void lessonFromTheCommandLine();
+    void aboutBoxSaysWhatItIs();
     void languageOfTheMenuIsKept();
     void longCaptionStaysInsideItsPanel();
     void tabGoesRoundTheButtonsAndTheSlider();
@@ -333,6 +336,40 @@ void TestWineWindow::errorBoxAndTheProgramGoesOn() {
     QCOMPARE(program.process.exitCode(), 0);
 }
 
+// "O programu", the menu's entry above Quit, opens the system's message box over the
+// window with the Windows edition's text (its window text, as a screen reader reads it);
+// the animation goes on under it, and Escape closes it.
+void TestWineWindow::aboutBoxSaysWhatItIs() {
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
+    QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+    Key("Right");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("osvětlení: 1"); }, 10000));
+    Key("shift+F10");
+    QTest::qWait(500);
+    Key("Up");
+    Key("Up");
+    Key("Return");
+    QList<Place> box;
+    QVERIFY2(WaitFor([&] { return !(box = Probe({QStringLiteral("box")})).isEmpty(); }, 10000), "no box");
+    QCOMPARE(box.first().text, QStringLiteral("O programu"));
+    std::string expected;
+    {
+        const tarnivel::LanguageScope czech(tarnivel::SourceCatalogue());
+        expected = tarnivel::AboutText(tarnivel::Edition::Windows);
+    }
+    const QString written = QString::fromStdString(expected).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    QVERIFY2(!Find(box, QStringLiteral("Static"), written).client.isEmpty(), qPrintable(written));
+    QVERIFY(written.contains(QStringLiteral("MinGW-w64")));
+    const QRect scene = Find(Probe(), QStringLiteral("TarnivelScene")).client;
+    const QImage before = Grab(scene);
+    QVERIFY2(WaitFor([&] { return Grab(scene) != before; }, 5000), "the animation stopped under the box");
+    Key("Escape");
+    QVERIFY2(WaitFor([] { return Probe({QStringLiteral("box")}).isEmpty(); }, 10000), "the box stayed");
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
 // --scale 2: every scene pixel a 2 x 2 block of the driver's picture.
 void TestWineWindow::scaleTwoDoublesEveryPixel() {
     QTemporaryDir dir;
@@ -393,9 +430,11 @@ void TestWineWindow::languageOfTheMenuIsKept() {
         QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
         QVERIFY(!Find(Probe(), QStringLiteral("Button"), QStringLiteral("photovoltaic effect")).client.isEmpty());
         QCOMPARE(Label(Probe()), QStringLiteral("illumination: 0"));
-        // The submenu is the entry above Quit, the menu's last; its languages are cs, de, en, sk.
+        // The submenu is the entry above About and Quit, the menu's last; its languages are
+        // cs, de, en, sk.
         Key("shift+F10");
         QTest::qWait(500);
+        Key("Up");
         Key("Up");
         Key("Up");
         Key("Right");
