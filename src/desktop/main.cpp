@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
         auto window = std::make_unique<tarnivel::MainWindow>();
         window->SetOverlays(tarnivel::StartWithLabels(request), tarnivel::StartWithExplanation(request));
         window->SetStartScale(request.fitScale ? tarnivel::MainWindow::kFitScale : request.scale);
+        // The lesson a shortcut asked for, as if the user had chosen it.
+        for (const tarnivel::Command& command : request.lesson) window->Perform(command);
         return window;
     });
 }

@@ -34,6 +34,7 @@
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 #include "presentation/fit.h"
+#include "presentation/about.h"
 #include "presentation/menu.h"
 #include "presentation/options.h"
 
@@ -247,6 +248,8 @@ void MainWindow::Perform(Command command) {
             SetOverlays(view_->Labelled(), !view_->Explained());
             RememberOverlays(view_->Labelled(), view_->Explained());
             return;
+        case Action::ShareLink: return;   // the page's alone
+        case Action::About: ShowAbout(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }
@@ -441,6 +444,24 @@ void MainWindow::ShowError(const QString& message) {
                     QMessageBox::Ok, this);
     box.exec();  // timers go on ticking meanwhile
     Mirror();
+}
+
+// Window-modal but opened without a loop of its own (open(), not exec()), so that the
+// caller returns and nothing runs nested under the box. A second request brings the
+// open box forward.
+void MainWindow::ShowAbout() {
+    if (about_ != nullptr) {
+        about_->raise();
+        about_->activateWindow();
+        return;
+    }
+    about_ = new QMessageBox(QMessageBox::Information, FromUtf8(AboutCaption()), FromUtf8(AboutText(Edition::Desktop)),
+                             QMessageBox::Ok, this);
+    about_->setObjectName(QStringLiteral("AboutBox"));
+    about_->setTextFormat(Qt::PlainText);
+    about_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    about_->setAttribute(Qt::WA_DeleteOnClose);
+    about_->open();
 }
 
 // The window itself holds the focus when no control does; it does not scroll on keys.

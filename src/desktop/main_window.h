@@ -37,6 +37,8 @@
 
 #include <QImage>
 #include <QMargins>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QShortcut>
 
@@ -99,6 +101,8 @@ public:
     QMenu& ContextMenu();
     // The save entries' work (desktop/saving.h).
     Saver& Saving() { return *saver_; }
+    // The "O programu" box while it is open, else null.
+    QMessageBox* AboutBox() const { return about_; }
 
     // Brings the widgets and the scene up to date with the model.
     void Mirror() { view_->Mirror(); }
@@ -149,6 +153,7 @@ private:
     void AddLanguages(QMenu& menu, std::string_view caption);
     void ReportError(const std::string& message);
     void ShowError(const QString& message);
+    void ShowAbout();
     void FollowWindowState();
     std::optional<QMargins> ReportedFrame() const;
     QMargins Frame() const;
@@ -166,6 +171,7 @@ private:
     QMenu* menu_ = nullptr;
     Saver* saver_ = nullptr;
     QAction* saveAnimation_ = nullptr;   // disabled at rest, with the reason
+    QPointer<QMessageBox> about_;
     // The entries whose caption follows the pace (Pozastavit, Pokračovat).
     std::vector<std::pair<QAction*, MenuEntry>> captionedByPace_;
     QActionGroup* speedActions_ = nullptr;

@@ -111,6 +111,7 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
     request.language = QString::fromStdString(options.language);
     request.labels = options.labels;
     request.explain = options.explain;
+    request.lesson = LessonCommands(options);
     if (options.help) {
         request.exitStatus = 0;
         request.output = QString::fromStdString(HelpText(program));

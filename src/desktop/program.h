@@ -15,6 +15,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "presentation/actions.h"
 
 namespace tarnivel {
 
@@ -27,6 +30,7 @@ struct StartRequest {
     QString language;    // --lang: a code with a catalogue; empty when not asked
     bool labels = false;     // --labels, --explain: on whatever was remembered
     bool explain = false;
+    std::vector<Command> lesson;   // --effect, --level, --speed, --paused as commands
     std::optional<int> exitStatus;
     QString output;
     QString error;

@@ -5,6 +5,7 @@
 // The "O programu" text and the --version text; see about.h.
 #include "presentation/about.h"
 
+#include "presentation/teacher_controls.h"
 #include "presentation/texts.h"
 #include "tarnivel_version.h"
 
@@ -45,7 +46,7 @@ std::string_view Version() { return TARNIVEL_VERSION; }
 std::string_view Homepage() { return TARNIVEL_HOMEPAGE; }
 std::string SourceTarball() { return "tarnivel-" + std::string(Version()) + ".tar.gz"; }
 
-std::string_view AboutCaption() { return Words(Tr("O programu")); }
+std::string_view AboutCaption() { return Text(TeacherText::About); }
 
 std::string AboutText(Edition edition) {
     std::string text = Sentence(Tr("Tarnivel, verze {1}"), {Version()});

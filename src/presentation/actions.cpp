@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kActionNames[kActionCount] = {
     "none", "choose-effect", "set-level", "step-level", "toggle-full-screen", "leave-full-screen",
     "copy-picture", "quit", "toggle-pause", "step", "slower", "faster", "save-picture", "save-animation",
-    "toggle-labels", "toggle-explanation",
+    "toggle-labels", "toggle-explanation", "share-link", "about",
 };
 
 constexpr Command Choose(Effect effect) { return {Action::ChooseEffect, static_cast<int>(effect)}; }
@@ -158,7 +158,9 @@ std::function<void()> ModelEvent(TForm1& form, Command command) {
         case Action::SavePicture:
         case Action::SaveAnimation:
         case Action::ToggleLabels:
-        case Action::ToggleExplanation: break;
+        case Action::ToggleExplanation:
+        case Action::ShareLink:
+        case Action::About: break;
     }
     return {};
 }

@@ -60,8 +60,10 @@ enum class Action {
     // What is shown over and under the form: the labels on the diagram, the explanation.
     ToggleLabels,
     ToggleExplanation,
+    ShareLink,          // the page's: the address of the state on show, to hand out
+    About,              // the box that says what the program is, its version and licence
 };
-inline constexpr int kActionCount = static_cast<int>(Action::ToggleExplanation) + 1;
+inline constexpr int kActionCount = static_cast<int>(Action::About) + 1;
 
 struct Command {
     Action action = Action::None;

@@ -25,9 +25,8 @@ constexpr MenuEntry kSeparator{};
 constexpr MenuEntry kSpeeds{MenuItem::Speeds, {}, TeacherText::Speed, TeacherText::Speed};
 constexpr MenuEntry kLanguages{MenuItem::Languages, {}, TeacherText::Language, TeacherText::Language};
 
-// The window's context menu. The desktop's has the switches of the labels and the explanation as well; the
-// Windows edition has them once it draws them.
-constexpr MenuEntry kDesktopMenu[] = {
+// The window's context menu, the desktop's and Windows's.
+constexpr MenuEntry kWindowMenu[] = {
     Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
     Entry(Action::StepOnce, TeacherText::Step),
     kSeparator,
@@ -48,28 +47,7 @@ constexpr MenuEntry kDesktopMenu[] = {
     kSeparator,
     kLanguages,
     kSeparator,
-    Entry(Action::Quit, TeacherText::Quit),
-};
-
-// Windows's, the same without those switches.
-constexpr MenuEntry kWindowMenu[] = {
-    Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
-    Entry(Action::StepOnce, TeacherText::Step),
-    kSeparator,
-    Choice(Effect::Photovoltaic, TeacherText::Photovoltaic),
-    Choice(Effect::Electroluminescence, TeacherText::Electroluminescence),
-    kSeparator,
-    Entry(Action::Slower, TeacherText::Slower),
-    Entry(Action::Faster, TeacherText::Faster),
-    kSpeeds,
-    kSeparator,
-    Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
-    Entry(Action::CopyPicture, TeacherText::CopyPicture),
-    Entry(Action::SavePicture, TeacherText::SavePicture),
-    Entry(Action::SaveAnimation, TeacherText::SaveAnimation),
-    kSeparator,
-    kLanguages,
-    kSeparator,
+    Entry(Action::About, TeacherText::About),
     Entry(Action::Quit, TeacherText::Quit),
 };
 
@@ -82,6 +60,8 @@ constexpr MenuEntry kToolbar[] = {
     kLanguages,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::SavePicture, TeacherText::DownloadPicture),
+    Entry(Action::ShareLink, TeacherText::ShareLink),
+    Entry(Action::About, TeacherText::About),
 };
 
 std::string_view KeyName(Key key) {
@@ -116,7 +96,7 @@ std::string_view KeyName(Key key) {
 
 std::span<const MenuEntry> TeacherMenu(Platform platform) {
     switch (platform) {
-        case Platform::Desktop: return kDesktopMenu;
+        case Platform::Desktop:
         case Platform::Windows: return kWindowMenu;
         case Platform::Web: return kToolbar;
     }

@@ -6,10 +6,12 @@
 
 #include "presentation/catalogue.h"
 
+#include <algorithm>
+
 namespace tarnivel {
 namespace {
 
-enum class Option { Help, Version, Scale, Lang, Labels, Explain };
+enum class Option { Help, Version, Scale, Lang, Labels, Explain, Effect, Level, Paused, Speed };
 
 struct OptionRow {
     Option option;
@@ -25,7 +27,34 @@ constexpr OptionRow kOptions[] = {
     {Option::Lang, "", "lang", "CODE"},
     {Option::Labels, "", "labels", ""},
     {Option::Explain, "", "explain", ""},
+    {Option::Effect, "", "effect", "pv|el"},
+    {Option::Level, "", "level", "N"},
+    {Option::Paused, "", "paused", ""},
+    {Option::Speed, "", "speed", "N"},
 };
+
+// The values --effect, --level and --speed take, in the order the help names them.
+constexpr std::string_view kEffects[] = {"pv", "el"};
+constexpr std::string_view kLevels[] = {"0", "1", "2"};
+constexpr std::string_view kSpeeds[] = {"1", "2", "4"};
+
+// "pv or el", "0, 1 or 2".
+std::string Choices(std::span<const std::string_view> values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) text += i + 1 == values.size() ? " or " : ", ";
+        text += values[i];
+    }
+    return text;
+}
+
+// Where `value` stands among `values`; nothing when it is not one of them.
+std::optional<int> IndexOf(std::span<const std::string_view> values, std::string_view value) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] == value) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
 
 std::string Description(Option option) {
     switch (option) {
@@ -39,6 +68,12 @@ std::string Description(Option option) {
                    "); by default in the system's language where there are texts in it, else in Czech.";
         case Option::Labels: return "Show the labels on the diagram (L switches them).";
         case Option::Explain: return "Show the explanation of each state under the form (V switches it).";
+        case Option::Effect:
+            return "Start on the photovoltaic effect (pv) or on electroluminescence (el).";
+        case Option::Level:
+            return "Start with the effect's slider at N (" + Choices(kLevels) + ").";
+        case Option::Paused: return "Start with the animation paused.";
+        case Option::Speed: return "Start at 1/N of the normal speed (" + Choices(kSpeeds) + ").";
     }
     return {};
 }
@@ -150,9 +185,34 @@ StartOptions ReadStartOptions(std::span<const std::string> arguments, Platform p
                 break;
             case Option::Labels: options.labels = true; break;
             case Option::Explain: options.explain = true; break;
+            case Option::Effect:
+                options.effect = IndexOf(kEffects, value);
+                if (!options.effect) options.mistake = "--effect takes " + Choices(kEffects) + ", not '" + value + "'";
+                break;
+            case Option::Level:
+                options.level = IndexOf(kLevels, value);
+                if (!options.level) options.mistake = "--level takes " + Choices(kLevels) + ", not '" + value + "'";
+                break;
+            case Option::Paused: options.paused = true; break;
+            case Option::Speed:
+                if (const std::optional<int> at = IndexOf(kSpeeds, value)) {
+                    options.slowdown = 1 << *at;
+                } else {
+                    options.mistake = "--speed takes " + Choices(kSpeeds) + ", not '" + value + "'";
+                }
+                break;
         }
     }
     return options;
+}
+
+std::vector<Command> LessonCommands(const StartOptions& options) {
+    std::vector<Command> commands;
+    if (options.effect) commands.push_back({Action::ChooseEffect, *options.effect});
+    if (options.level) commands.push_back({Action::SetLevel, *options.level});
+    for (int slowdown = 1; slowdown < options.slowdown; slowdown *= 2) commands.push_back({Action::Slower, 0});
+    if (options.paused) commands.push_back({Action::TogglePause, 0});
+    return commands;
 }
 
 std::string ProgramName(std::string_view path, Platform platform) {

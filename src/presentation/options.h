@@ -7,6 +7,12 @@
 // keep to.
 //   --scale N|fit   N times larger (kMinScale to kMaxScale), or as large as fits
 //   --lang CODE     the texts in that language (cs, de, en, sk)
+//   --labels        the labels on the diagram
+//   --explain       the explanation under the form
+//   --effect pv|el  start on that effect (photovoltaic, electroluminescence)
+//   --level N       start with the effect's slider at N (0 to 2)
+//   --paused        start with the animation paused
+//   --speed N       start at 1/N of the speed (1, 2, 4)
 //   -h, --help      the options and keys
 //   -v, --version   the version (its text is the front end's)
 // On Windows "/?" asks for the help too.
@@ -16,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "presentation/actions.h"
 
@@ -39,12 +46,22 @@ struct StartOptions {
     bool help = false;
     bool version = false;
     std::string mistake;    // what is wrong, one line without the program's name
+    // The lesson to open: what a user would choose after the start, nothing when not asked.
+    std::optional<int> effect;      // 0 photovoltaic, 1 electroluminescence
+    std::optional<int> level;       // the effect's slider
+    bool paused = false;
+    int slowdown = 1;               // 1, 2 or 4
 
     bool Ends() const { return help || version || !mistake.empty(); }
 };
 
 // Reads the arguments after the program's name.
 StartOptions ReadStartOptions(std::span<const std::string> arguments, Platform platform);
+
+// The lesson the options ask for as the commands a user would give after the start, in
+// the order they are given: the effect, the slider, the speed, the pause. A front end
+// performs them as if clicked or typed, so the model gets there through its own handlers.
+std::vector<Command> LessonCommands(const StartOptions& options);
 
 // The program's name as a user typed it: the file's name, without its folder and, on
 // Windows, its extension ("tarnivel").

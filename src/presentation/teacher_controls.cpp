@@ -50,6 +50,8 @@ constexpr std::pair<TeacherText, SourceText> kTexts[] = {
     {TeacherText::Labels, Tr("Popisky")},
     {TeacherText::Explanation, Tr("Vysvětlení")},
     {TeacherText::SavingAnimation, Tr("Ukládá se animace…")},
+    {TeacherText::ShareLink, Tr("Sdílet odkaz")},
+    {TeacherText::About, Tr("O programu")},
 };
 
 // The speed one step slower (+1) or faster (-1), from normal to slowest.

@@ -83,6 +83,8 @@ enum class TeacherText {
     Labels,         // menu: the labels on the diagram, on or off
     Explanation,    // menu: the explanation under the form, on or off
     SavingAnimation,   // the progress of a loop being saved
+    ShareLink,      // the page's toolbar: the address of the state on show
+    About,          // menu and toolbar: the box about the program
 };
 std::string_view Text(TeacherText text);
 

@@ -25,7 +25,10 @@ if (!outPath || pageJsPaths.length === 0) {
 }
 
 const read = (path) => readFileSync(path, "utf8");
-const languageCodes = Object.keys(vm.runInNewContext(`${read(cataloguesPath)}\n;tarnivelCatalogues`)).sort();
+const catalogues = vm.runInNewContext(`${read(cataloguesPath)}\n;tarnivelCatalogues`);
+const languageCodes = Object.keys(catalogues).sort();
+const languagesPath = pageJsPaths.find((path) => path.endsWith("languages.js"));
+const languages = new (vm.runInNewContext(`${read(languagesPath)}\n;TarnivelLanguages`))(catalogues);
 
 // Every character beyond ASCII as an escape: in HTML a character reference, in CSS a hex
 // escape, in JavaScript a \u escape (UTF-16 units, so that strings, comments, regular
@@ -37,7 +40,16 @@ const jsAscii = (text) => text.replace(beyondAscii, (c) =>
   [...Array(c.length).keys()].map((i) => `\\u${c.charCodeAt(i).toString(16).padStart(4, "0")}`).join(""));
 
 const wasm = gzipSync(readFileSync(wasmPath), { level: constants.Z_BEST_COMPRESSION });
+// Where scripts do not run: the message in the page's own language (<html lang>), then in
+// the others, each marked with its language.
+const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+const pageLanguage = /<html lang="([^"]+)"/.exec(read(shellPath))[1];
+const noScript = [pageLanguage, ...languageCodes.filter((code) => code !== pageLanguage)]
+  .map((code) => `<p${code === pageLanguage ? "" : ` lang="${code}"`}>${escapeHtml(languages.pageTexts(code).noScript)}</p>`)
+  .join("\n");
+
 const parts = {
+  "<!--NOSCRIPT-->": htmlAscii(noScript),
   "/*PAGE_CSS*/": cssAscii(read(cssPath)),
   "/*START_FORM*/": jsAscii(await recordStartForm(coreJsPath, wasmPath, languageCodes)),
   "/*PAGE_JS*/": jsAscii([cataloguesPath, ...pageJsPaths].map(read).join("\n")),

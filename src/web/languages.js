@@ -50,6 +50,16 @@ class TarnivelLanguages {
     return (catalogue && catalogue.texts[czech]) || czech;
   }
 
+  // The texts the page has before any script of it runs, in a language: assemble.mjs
+  // writes them into the page (the <noscript> message, the heading for screen readers).
+  pageTexts(code) {
+    const tr = (czech) => this.text(code, czech);
+    return {
+      noScript: tr("Tarnivel potřebuje JavaScript. Povolte v prohlížeči JavaScript pro tuto stránku, nebo požádejte o to správce školních počítačů."),
+      heading: tr("Tarnivel: PN přechod, fotovoltaický jev a elektroluminiscence"),
+    };
+  }
+
   // A language's name in itself: "Čeština", "English".
   name(code) {
     return this.catalogues[code] ? this.catalogues[code].name : code;

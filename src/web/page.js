@@ -26,8 +26,11 @@
   const dialog = document.getElementById("error");
   const dialogMessage = document.getElementById("error-message");
   const toolbar = document.getElementById("toolbar");
+  const about = new TarnivelAboutBox(document.getElementById("about-box"));   // about.js
   const paceMark = document.getElementById("pace-mark");
   const announcement = document.getElementById("announcement");
+  const heading = document.getElementById("heading");
+  const shareNote = document.getElementById("share-note");
 
   // The language: ?lang= in the address, else the browser's preferred languages, else
   // Czech; the choice in the page switches at once.
@@ -104,7 +107,7 @@
       }
     });
     describe(looks.description);
-    placeReaches();
+    reaches.place();
   }
 
   // A caption that in the font the browser actually gives (a missing family's substitute)
@@ -114,6 +117,10 @@
     if (!look.shown) return;
     const node = control.node;
     node.style.fontSize = "";
+    if (phone && phone.mode) {   // laid out for a finger, at its own sizes
+      control.fitted = null;
+      return;
+    }
     const style = getComputedStyle(node);
     const key = [look.caption, style.fontStyle, style.fontWeight, style.fontSize, style.fontFamily].join("\n");
     if (control.fitted !== key) {
@@ -128,6 +135,10 @@
   // the core says; measured again whenever the label shows another caption.
   function placeCaption(control, i, look) {
     if (!look.shown) return;
+    if (phone && phone.mode) {   // laid out for a finger: measured again when back in the form
+      control.measured = null;
+      return;
+    }
     if (control.measured !== look.caption + control.fontSize) {
       control.measured = look.caption + control.fontSize;
       control.shift = captionLeft(i, control.node.offsetWidth) - look.left;
@@ -170,7 +181,7 @@
   function build(layout) {
     for (const c of layout.controls) {
       let node;
-      const control = { kind: c.kind, room: c.room };
+      const control = { kind: c.kind, effect: c.effect, room: c.room };
       if (c.kind === "panel") {
         node = document.createElement("div");
         node.className = "panel";
@@ -220,7 +231,16 @@
     }
     layout.controls.forEach((c, i) => {
       if (c.kind === "slider" && controls[c.label]) controls[c.label].node.htmlFor = controls[i].node.id;
+      if (c.kind === "label") document.documentElement.style.setProperty("--panel-face", c.color);
     });
+    // The control panel: the panel of the effect buttons, which leaves the form on a phone.
+    const panel = controls.find((control) => control.kind === "button").node.parentNode;
+    const cover = document.createElement("div");
+    cover.id = "panel-cover";
+    cover.hidden = true;
+    for (const side of ["left", "top", "width", "height"]) cover.style[side] = panel.style[side];
+    panel.parentNode.insertBefore(cover, panel);
+    phone = new TarnivelPhone(panel, document.getElementById("phone"), cover);
     form.style.color = layout.text;
     document.documentElement.style.setProperty("--button-face", layout.buttonFace);
   }
@@ -234,7 +254,7 @@
   // the browser's. A slider's step goes to the core at once, so the position reached is
   // one change, as a drag's is.
   function onKey(event) {
-    if (!core || dialog.open) return;
+    if (!core || dialog.open || about.open) return;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
     const onSlider = event.target instanceof HTMLInputElement && event.target.type === "range";
     const action = withText(keyName(event), (pointer, length) => core._tarnivel_key(pointer, length, modifiers, onSlider ? 1 : 0));
@@ -250,12 +270,16 @@
   function perform(action, value) {
     if (teacherActions.has(action)) {
       teach(action);
+    } else if (action === Action["share-link"]) {
+      shareLink();
     } else if (action === Action["toggle-full-screen"]) {
       toggleFullScreen();
     } else if (action === Action["leave-full-screen"]) {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     } else if (action === Action["save-picture"]) {
       whenRunning(savePicture);
+    } else if (action === Action.about) {
+      about.show(paceNow());
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }
@@ -286,6 +310,13 @@
 
   const teacherActions = new Set(TarnivelToolbar.teachers.map((name) => Action[name]));
   let toolbarParts = null;   // a TarnivelToolbar, built with the first frame
+  let phone = null;          // a TarnivelPhone, built with the controls
+  // On a screen with a finger, each effect button and slider takes a tap or a drag on at
+  // least 44 x 44 CSS pixels (reaches.js).
+  const reaches = new TarnivelReaches(form, sharp.node, (slider, value) => {
+    slider.value = String(value);
+    dispatch(() => core._tarnivel_act(Action["set-level"], value));
+  });
 
   function buildToolbar() {
     toolbarParts = new TarnivelToolbar(toolbar, languages, paceNow(), {
@@ -319,6 +350,37 @@
     announcement.textContent = told && told === announcement.textContent ? told + "\u00a0" : told;
   }
 
+  // ---- links that open a lesson (links.js): the state a link asks for is reached once
+  // the core runs, through the same actions as the user's; "Sdílet odkaz" hands on the
+  // link of the state on show.
+
+  function openLesson({ effect, level, paused, slowdown }) {
+    if (effect !== null) dispatch(() => core._tarnivel_act(Action["choose-effect"], effect));
+    if (level !== null) dispatch(() => core._tarnivel_act(Action["set-level"], level));
+    whenRunning(() => {
+      if (slowdown !== null) core._tarnivel_set_slowdown(slowdown);
+      if (paused && !paceNow().paused) core._tarnivel_act(Action["toggle-pause"], 0);
+      showPace(false);
+      if (document.activeElement === document.body || document.activeElement.type === "range") focusShownSlider();
+    });
+  }
+
+  let noteTimer = 0;
+  function shareLink() {
+    const looks = looksNow().controls;
+    const chosen = controls.findIndex((control, i) => control.kind === "button" && looks[i].pressed);
+    const slider = controls.find((control) => control.kind === "slider" && !control.node.hidden);
+    const pace = paceNow();
+    const link = TarnivelLinks.write(window.location.href, { effect: chosen >= 0 ? controls[chosen].effect : 0,
+      level: slider ? Number(slider.node.value) : 0, paused: pace.paused, slowdown: pace.slowdown, language });
+    TarnivelLinks.share(link, document.title, tr, (text) => {
+      shareNote.textContent = text;
+      shareNote.hidden = false;
+      clearTimeout(noteTimer);
+      noteTimer = setTimeout(() => { shareNote.hidden = true; }, 6000);
+    });
+  }
+
   // ---- events
 
   function dispatch(event) {
@@ -342,7 +404,14 @@
   function showErrors() {
     if (errors.length === 0 || dialog.open) return;
     dialogMessage.textContent = errors.shift();
+    openDialog();
+  }
+
+  // Its OK takes the focus; not by `autofocus`, which a page in another site's frame
+  // may not use (Chromium refuses it there, with an error on the console).
+  function openDialog() {
     dialog.showModal();
+    dialog.querySelector("button").focus();
   }
 
   dialog.addEventListener("close", () => {
@@ -360,10 +429,19 @@
     const viewWidth = document.documentElement.clientWidth;
     const viewHeight = document.documentElement.clientHeight;
     const ratio = window.devicePixelRatio || 1;
+    const mode = phone.mode;
+    phone.show("");
     let place = placeIn(viewWidth, viewHeight, ratio);
     const bar = toolbar.getBoundingClientRect();
     const covered = bar.width > 0 && bar.left < place.left + place.width && bar.top < place.top + place.height;
     if (covered) place = placeIn(viewWidth, Math.max(1, bar.top - 8), ratio);
+    // Below its own size the form is laid out for a finger (phone.js), the picture as
+    // large as the rest allows.
+    if (place.scale < 1 - 1e-9) {
+      phone.show("under");
+      const barTop = toolbar.hidden ? viewHeight : toolbar.getBoundingClientRect().top;
+      place = phone.arrange(viewWidth, barTop, (width, height) => placeIn(width, height, ratio, true));
+    }
     form.style.transform = "scale(" + place.scale + ")";
     form.style.left = place.left + "px";
     form.style.top = place.top + "px";
@@ -372,7 +450,8 @@
     form.dataset.scale = String(place.scale);
     if (place.crisp) delete form.dataset.smooth; else form.dataset.smooth = "";
     sharp.drawAt(place.drawnAt);
-    placeReaches();
+    // Into the phone's layout or out of it, the captions are sized and placed anew.
+    if (phone.mode !== mode) mirror(); else reaches.place();
   }
 
   // The core's fit plan for a room of device pixels, {scale, width, height}, or before it
@@ -386,12 +465,14 @@
   }
 
   // The form's scale (CSS pixels per form pixel) and place in a room of CSS pixels at
-  // the top left of the viewport.
-  function placeIn(roomWidth, roomHeight, ratio) {
+  // the top left of the viewport. With `largest`, as large as fits: the core's plan where
+  // it fills the room (the sharp one, or a whole scale that does), else scaled smoothly.
+  function placeIn(roomWidth, roomHeight, ratio, largest = false) {
     const deviceWidth = Math.floor(roomWidth * ratio + 1e-6);
     const deviceHeight = Math.floor(roomHeight * ratio + 1e-6);
     const plan = fitPlan(deviceWidth, deviceHeight);
-    if (plan.scale >= 1) {
+    const fills = plan.width + 1 >= Math.floor(W * Math.min(deviceWidth / W, deviceHeight / H));
+    if (plan.scale >= 1 && (!largest || fills)) {
       const scale = plan.width / W / ratio;
       const reduced = plan.width !== W * plan.scale;
       return { scale, crisp: true, drawnAt: reduced ? plan.scale : 0, width: W * scale, height: H * scale,
@@ -400,116 +481,6 @@
     const scale = Math.min(roomWidth / W, roomHeight / H);
     return { scale, crisp: false, drawnAt: 0, width: W * scale, height: H * scale,
              left: Math.max(0, Math.floor((roomWidth - W * scale) / 2)), top: Math.max(0, Math.floor((roomHeight - H * scale) / 2)) };
-  }
-
-  // ---- touch: on a screen with a finger (a coarse pointer) every effect button and
-  // slider takes a tap or a drag on at least 44 x 44 CSS pixels, reaching past its drawn
-  // edge where it is smaller: a clear area under the controls that passes a tap to its
-  // button and a drag to its slider. Where two would overlap, each stops halfway between
-  // the two controls and grows the other way instead.
-
-  const TARGET = 44;
-  const coarse = window.matchMedia("(any-pointer: coarse)");
-  const reaches = [];   // {control, node}
-
-  function buildReaches() {
-    for (const control of controls) {
-      if (control.kind !== "button" && control.kind !== "slider") continue;
-      const node = document.createElement("div");
-      node.className = "reach";
-      node.dataset.for = control.node.id;
-      node.setAttribute("aria-hidden", "true");
-      form.insertBefore(node, sharp.node.nextSibling);   // beneath every panel and control
-      if (control.kind === "button") {
-        node.addEventListener("click", (event) => {
-          if (event.detail <= 1) control.node.click();
-        });
-      } else {
-        node.addEventListener("pointerdown", (event) => {
-          node.setPointerCapture(event.pointerId);
-          slideTo(control.node, event.clientX);
-        });
-        node.addEventListener("pointermove", (event) => {
-          if (node.hasPointerCapture(event.pointerId)) slideTo(control.node, event.clientX);
-        });
-        // A tap there too; and it makes the browser count the reach as a target when it
-        // moves a finger's tap to the likeliest one near it.
-        node.addEventListener("click", (event) => slideTo(control.node, event.clientX));
-      }
-      reaches.push({ control, node });
-    }
-    coarse.addEventListener("change", placeReaches);
-  }
-
-  // A drag along a slider's reach sets the position under the finger.
-  function slideTo(slider, x) {
-    const box = slider.getBoundingClientRect();
-    const min = Number(slider.min);
-    const max = Number(slider.max);
-    const at = box.width > 0 ? (x - box.left) / box.width : 0;
-    const value = Math.round(min + Math.min(1, Math.max(0, at)) * (max - min));
-    if (String(value) === slider.value) return;
-    slider.value = String(value);
-    dispatch(() => core._tarnivel_act(Action["set-level"], value));
-  }
-
-  function placeReaches() {
-    if (!coarse.matches) {
-      for (const reach of reaches) reach.node.hidden = true;
-      return;
-    }
-    const scale = Number(form.dataset.scale) || 1;
-    const least = TARGET / scale + 1 / 32;   // in form pixels, a little over for rounding
-    const origin = form.getBoundingClientRect();
-    const shown = [];
-    for (const reach of reaches) {
-      const node = reach.control.node;
-      reach.node.hidden = !node.checkVisibility();
-      if (reach.node.hidden) continue;
-      const box = node.getBoundingClientRect();
-      const drawn = { x0: (box.left - origin.left) / scale, y0: (box.top - origin.top) / scale,
-                      x1: (box.right - origin.left) / scale, y1: (box.bottom - origin.top) / scale };
-      const grow = (lo, hi) => { const more = Math.max(0, least - (hi - lo)) / 2; return [lo - more, hi + more]; };
-      const [x0, x1] = grow(drawn.x0, drawn.x1);
-      const [y0, y1] = grow(drawn.y0, drawn.y1);
-      shown.push({ node: reach.node, drawn, reach: { x0, y0, x1, y1 } });
-    }
-    for (let i = 0; i < shown.length; ++i) {
-      for (let j = i + 1; j < shown.length; ++j) apart(shown[i], shown[j]);
-    }
-    // Never past the viewport: a finger cannot reach there, and the page would scroll.
-    const view = { x0: -origin.left / scale, y0: -origin.top / scale,
-                   x1: (document.documentElement.clientWidth - origin.left) / scale,
-                   y1: (document.documentElement.clientHeight - origin.top) / scale };
-    for (const { node, reach } of shown) {
-      const x0 = Math.max(reach.x0, view.x0), y0 = Math.max(reach.y0, view.y0);
-      node.style.left = x0 + "px";
-      node.style.top = y0 + "px";
-      node.style.width = Math.max(0, Math.min(reach.x1, view.x1) - x0) + "px";
-      node.style.height = Math.max(0, Math.min(reach.y1, view.y1) - y0) + "px";
-    }
-  }
-
-  // Two reaches that overlap part halfway between their controls, along the axis on
-  // which the controls lie furthest apart; what each loses it gains on its far side.
-  function apart(a, b) {
-    const r = a.reach, q = b.reach;
-    if (r.x1 <= q.x0 || q.x1 <= r.x0 || r.y1 <= q.y0 || q.y1 <= r.y0) return;
-    const gapX = Math.max(b.drawn.x0 - a.drawn.x1, a.drawn.x0 - b.drawn.x1);
-    const gapY = Math.max(b.drawn.y0 - a.drawn.y1, a.drawn.y0 - b.drawn.y1);
-    const [lo, hi] = gapY >= gapX ? ["y0", "y1"] : ["x0", "x1"];
-    const [first, second] = a.drawn[lo] <= b.drawn[lo] ? [a, b] : [b, a];
-    const middle = (first.drawn[hi] + second.drawn[lo]) / 2;
-    const over = first.reach[hi] - middle;
-    if (over > 0) {
-      first.reach[hi] = middle;
-      first.reach[lo] -= over;
-    }
-    const under = middle - second.reach[lo];
-    if (under > 0) {
-      second.reach[lo] = middle;
-      second.reach[hi] += under;
-    }
   }
 
   function toggleFullScreen() {
@@ -526,6 +497,7 @@
   function showLanguage(code) {
     language = code;
     document.documentElement.lang = code;
+    heading.textContent = languages.pageTexts(code).heading;
     toolbarParts.showLanguage(code);
     if (core) withText(code, (pointer, length) => core._tarnivel_set_language(pointer, length));
     toolbarParts.name(paceNow());
@@ -600,7 +572,7 @@
       if (toolbarParts) toolbarParts.hideTeacher();
     }
     dialogMessage.textContent = message;
-    if (!dialog.open) dialog.showModal();
+    if (!dialog.open) openDialog();
   }
 
   // The first picture, as the core painted it when the page was written: rectangles of
@@ -678,8 +650,9 @@
   const atStart = startForm.languages[language];
   size(atStart.controls);
   build(atStart.controls);
-  buildReaches();
+  reaches.build(controls);
   buildToolbar();
+  toolbarParts.showFullScreen(false);
   toolbar.hidden = false;
   showLanguage(language);
   fit();
@@ -688,6 +661,7 @@
   performance.mark("tarnivel-shown");
   // At start the slider on show has the keyboard focus, as in the window.
   focusShownSlider();
+  openLesson(TarnivelLinks.read(window.location.search, languages.codes));
   // The core is unpacked and compiled once that frame is out (at once in a hidden tab,
   // which draws no frame), and the page read to its end (the core's script comes after
   // this one).

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "model/dispatcher.h"
+#include "presentation/about.h"
 #include "presentation/actions.h"
 #include "presentation/controls.h"
 #include "presentation/description.h"
@@ -210,7 +211,8 @@ public:
     // The teacher's time as the page shows it, and the toolbar built from the teacher's
     // menu, in the language on show:
     //   {"paused": false, "slowdown": 1, "title": "Tarnivel", "words": "", "announced": "",
-    //    "toolbar": "...", "speeds": [{"slowdown": 1, "caption": "Rychlost 1x"}, ...],
+    //    "toolbar": "...", "aboutCaption": "O programu", "about": "Tarnivel, verze ...\n...",
+    //    "speeds": [{"slowdown": 1, "caption": "Rychlost 1x"}, ...],
     //    "menu": [{"item": "command", "action": "toggle-pause", "caption": "Pozastavit (P)",
     //              "keys": "P"}, {"item": "speeds", "caption": "Rychlost", "keys": "- +"},
     //             {"item": "languages", "caption": "Jazyk", "keys": ""}, ...]}
@@ -229,6 +231,10 @@ public:
         Quote(out, announced_);
         out << ",\"toolbar\":";
         Quote(out, Text(TeacherText::Toolbar));
+        out << ",\"aboutCaption\":";
+        Quote(out, AboutCaption());
+        out << ",\"about\":";
+        Quote(out, AboutText(Edition::Web));
         out << ",\"speeds\":[";
         bool first = true;
         for (const int slowdown : PacedTimerService::kSlowdowns) {

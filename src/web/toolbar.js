@@ -4,7 +4,7 @@
 
 // The page's toolbar, built from the teacher's menu for the page as the core gives it
 // (presentation/menu.h: the pause and step buttons, the speed choice, the language choice,
-// the full-screen button and the picture's download, each caption with its key): the page's own counterpart of
+// the full-screen button, the picture's download and "O programu", each caption with its key): the page's own counterpart of
 // the window's context menu. It only builds and names the parts; what they do is the
 // page's (`on`).
 "use strict";
@@ -87,9 +87,11 @@ class TarnivelToolbar {
     if (this.parts.languages.value !== code) this.parts.languages.value = code;
   }
 
-  // In full screen only the teacher's controls stay.
+  // In full screen only the teacher's controls stay. A frame that does not allow full
+  // screen gets no button for it.
   showFullScreen(on) {
-    for (const name of ["toggle-full-screen", "save-picture", "languages", "languageLabel"]) this.parts[name].hidden = on;
+    for (const name of ["save-picture", "languages", "languageLabel", "about"]) this.parts[name].hidden = on;
+    this.parts["toggle-full-screen"].hidden = on || !document.fullscreenEnabled;
   }
 
   hideTeacher() {

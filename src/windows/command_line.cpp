@@ -19,6 +19,9 @@ StartRequest ParseCommandLine(const std::vector<std::string>& arguments) {
     request.scale = options.scale;
     request.fit = options.fit;
     request.language = options.language;
+    request.labels = options.labels;
+    request.explain = options.explain;
+    request.lesson = LessonCommands(options);
     if (options.help) {
         request.exitStatus = 0;
         request.output = HelpText(program);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "presentation/actions.h"
+
 namespace tarnivel {
 
 struct StartRequest {
@@ -18,6 +20,9 @@ struct StartRequest {
     int scale = 1;
     bool fit = false;
     std::string language;  // --lang: a code with a catalogue; empty when not asked
+    bool labels = false;   // --labels, --explain: on whatever was remembered
+    bool explain = false;
+    std::vector<Command> lesson;   // --effect, --level, --speed, --paused as commands
 };
 
 // `arguments` as the program got them, the program's own path first, in UTF-8.

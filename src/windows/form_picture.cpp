@@ -3,11 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // FormWindow's picture of the form, drawn off screen into a bitmap exactly as the window
-// paints itself: the scene's frame as PaintScene puts it on the screen, then every
-// control on show, parents before children, painted by its own window procedure
-// (WM_PRINTCLIENT) and put at its place. Nothing is read back from the screen, so a
-// hidden or covered window gives the same picture: the window's "Uložit obrázek…" and
-// the Windows driver's `png` both come from here.
+// paints itself: the scene's frame as PaintScene puts it on the screen and the labels
+// over it, then every control on show, parents before children, painted by its own
+// window procedure (WM_PRINTCLIENT) and put at its place, and the explanation's strip.
+// Nothing is read back from the screen, so a hidden or covered window gives the same
+// picture: the window's "Uložit obrázek…" and the Windows driver's `png` both come from
+// here.
 #include "windows/form_window.h"
 
 #include <algorithm>
@@ -33,10 +34,11 @@ Raster FormWindow::ClientImage() {
     // The words in force may have changed without a change of the model (the driver's
     // `lang` between two pictures).
     for (const auto& control : controls_) MirrorControl(*control);
+    ShowOverlays();
 
     // The form as it is shown: at the whole scale, or reduced.
     const int width = Device(kSceneWidth);
-    const int height = Device(kSceneHeight);
+    const int height = Device(FormHeight());
     BITMAPINFO info = frameInfo_;
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = -height;
@@ -49,6 +51,7 @@ Raster FormWindow::ClientImage() {
     }
     const HGDIOBJ old = SelectObject(memory, bitmap);
     PaintScene(memory, RECT{0, 0, width, height});
+    if (labels_) PaintLabels(memory);
     for (const auto& control : controls_) {
         if (!OnShow(control->window, scene_)) continue;
         RECT place{};
@@ -75,6 +78,12 @@ Raster FormWindow::ClientImage() {
         }
         if (ownBitmap != nullptr) DeleteObject(ownBitmap);
         if (own != nullptr) DeleteDC(own);
+    }
+    if (explanation_ != nullptr) {
+        POINT before{};
+        SetViewportOrgEx(memory, 0, Device(kSceneHeight), &before);
+        PaintExplanation(memory);
+        SetViewportOrgEx(memory, before.x, before.y, nullptr);
     }
     GdiFlush();
     Raster picture;

@@ -90,6 +90,10 @@ HWND FormWindow::ControlWindow(std::string_view name) const {
 HFONT FormWindow::Font(ControlKind kind, int pixels) {
     CaptionFont wanted = CaptionFontOf(kind);
     wanted.pixels = pixels > 0 ? pixels : Device(wanted.pixels);
+    return FontOf(wanted);
+}
+
+HFONT FormWindow::FontOf(const CaptionFont& wanted) {
     for (const auto& [caption, font] : fonts_) {
         if (caption == wanted) return font;
     }
@@ -122,6 +126,7 @@ void FormWindow::Mirror() {
         if (Native* control = byIndex_[change.element->Index()]) MirrorControl(*control);
     }
     Describe();
+    ShowOverlays();
     stale_.clear();
     StaleRects(changes_, stale_);
     for (const Rect& area : stale_) {
@@ -237,11 +242,12 @@ void FormWindow::ApplyPlan(FitPlan plan) {
     shown_ = plan.size;
     across_ = plan.Reduced() ? ReductionOf(kSceneWidth, Device(kSceneWidth)) : ReductionAxis{};
     down_ = plan.Reduced() ? ReductionOf(kSceneHeight, Device(kSceneHeight)) : ReductionAxis{};
-    SetWindowPos(scene_, nullptr, 0, 0, Device(kSceneWidth), Device(kSceneHeight), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(scene_, nullptr, 0, 0, Device(kSceneWidth), Device(FormHeight()), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (const auto& control : controls_) {
         Place(*control);
         if (control->kind == ControlKind::EffectButton) InvalidateRect(control->window, nullptr, FALSE);
     }
+    ShowOverlays();
     InvalidateRect(scene_, nullptr, FALSE);
     UpdateScrollBars();
 }
@@ -348,6 +354,7 @@ void FormWindow::SetLanguage(const Catalogue& language) {
     }
     NotifyAccessible(scene_, EVENT_OBJECT_NAMECHANGE);
     Describe();
+    ShowOverlays();
 }
 
 LRESULT CALLBACK FormWindow::SceneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -366,6 +373,7 @@ LRESULT FormWindow::OnScene(UINT message, WPARAM wParam, LPARAM lParam) {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(scene_, &paint);
             PaintScene(dc, paint.rcPaint);
+            if (labels_) PaintLabels(dc);
             EndPaint(scene_, &paint);
             return 0;
         }
@@ -373,9 +381,14 @@ LRESULT FormWindow::OnScene(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETOBJECT:
             if (const LRESULT result = AnswerGetObject(scene_, wParam, lParam, AnswersFor(scene_))) return result;
             return DefWindowProcW(scene_, message, wParam, lParam);
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            if (item.hwndItem != explanation_ || explanation_ == nullptr) return OnPanel(scene_, message, wParam, lParam);
+            PaintExplanation(item.hDC);
+            return TRUE;
+        }
         case WM_HSCROLL:
         case WM_COMMAND:
-        case WM_DRAWITEM:
         case WM_CTLCOLORSTATIC: return OnPanel(scene_, message, wParam, lParam);
         default: return DefWindowProcW(scene_, message, wParam, lParam);
     }

@@ -14,6 +14,7 @@
 
 #include "scene/layout.h"
 #include "windows/form_window_native.h"
+#include "windows/settings.h"
 #include "presentation/actions.h"
 #include "presentation/fit.h"
 #include "presentation/menu.h"
@@ -60,7 +61,7 @@ int ScaleForDpi(int dpi) { return std::max(1, (dpi + 48) / 96); }
 // The fit plan, at least scale 1: below that the frame's scroll bars show the rest.
 FitPlan LargestPlan(int roomWidth, int roomHeight, int aroundWidth = 0, int aroundHeight = 0) {
     const FitPlan plan = PlanFit({roomWidth, roomHeight}, {aroundWidth, aroundHeight});
-    return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
+    return plan.scale > 0 ? plan : WholePlan(1);
 }
 
 // The virtual key of a key of the presentation's table.
@@ -164,6 +165,8 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
                              kSceneWidth, kSceneHeight, frame_, nullptr, instance, this);
     if (scene_ == nullptr) throw std::runtime_error("cannot create the window");
     BuildControls();
+    labels_ = options.labels;
+    if (options.explanation) MakeExplanation(true);
 
     // The window's keys are the presentation's table for Windows; the keys of a focused
     // slider are the native scroll bar's own, which follow the same table.
@@ -182,7 +185,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
 
     const int dpiScale = options.shows != nullptr ? 1 : DpiScale();
     const int scale = std::clamp(options.scale, kMinScale, kMaxScale) * dpiScale;
-    chosen_ = {scale, {kSceneWidth * scale, kSceneHeight * scale}};
+    chosen_ = WholePlan(scale);
     if (options.fit) {
         MONITORINFO monitor{sizeof(MONITORINFO)};
         GetMonitorInfoW(MonitorFromWindow(frame_, MONITOR_DEFAULTTOPRIMARY), &monitor);
@@ -193,7 +196,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     scale_ = 0;
     ApplyPlan(chosen_);
     const SIZE extra = FrameExtra(frame_, style & ~(WS_HSCROLL | WS_VSCROLL), WS_EX_CONTROLPARENT);
-    SetWindowPos(frame_, nullptr, 0, 0, Device(kSceneWidth) + extra.cx, Device(kSceneHeight) + extra.cy,
+    SetWindowPos(frame_, nullptr, 0, 0, Device(kSceneWidth) + extra.cx, Device(FormHeight()) + extra.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitScreen();
     UpdateScrollBars();
@@ -288,7 +291,7 @@ void FormWindow::UpdateScrollBars() {
     if (sizing_) return;
     sizing_ = true;
     const int width = Device(kSceneWidth);
-    const int height = Device(kSceneHeight);
+    const int height = Device(FormHeight());
     RECT client{};
     GetClientRect(frame_, &client);
     if (!fullScreen_) {
@@ -334,6 +337,25 @@ void FormWindow::FitScreen() {
     SetWindowPos(frame_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The scene window and the strip at the size on show; the frame around them as the
+// form's size asks (the chosen width kept, the height the form's shape gives, strip or
+// none), unless the window is maximized or full screen, where the fit (which counts the
+// strip) chooses the size.
+void FormWindow::ResizeToForm() {
+    const PixelSize form = FormSize();
+    chosen_.size.height = static_cast<int>(static_cast<long long>(chosen_.size.width) * form.height / form.width);
+    SetWindowPos(scene_, nullptr, 0, 0, Device(kSceneWidth), Device(FormHeight()), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!fullScreen_ && !IsZoomed(frame_)) {
+        const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(frame_, GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL);
+        const SIZE extra = FrameExtra(frame_, style, WS_EX_CONTROLPARENT);
+        SetWindowPos(frame_, nullptr, 0, 0, chosen_.size.width + extra.cx, chosen_.size.height + extra.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        if (options_.shows == nullptr) FitScreen();
+    }
+    FollowWindowState();
+    InvalidateRect(scene_, nullptr, FALSE);
+}
+
 void FormWindow::ToggleFullScreen() {
     if (!fullScreen_) {
         GetWindowPlacement(frame_, &normalPlacement_);
@@ -372,9 +394,17 @@ void FormWindow::Perform(Command command) {
         case Action::Faster: TeachAndShow(command.action); return;
         case Action::SavePicture: SavePicture(); return;
         case Action::SaveAnimation: SaveAnimation(); return;
-        // The labels and the explanation are not drawn in this edition yet.
+        // Switched here, kept for the next start.
         case Action::ToggleLabels:
-        case Action::ToggleExplanation: return;
+        case Action::ToggleExplanation: {
+            const bool labels = labels_ != (command.action == Action::ToggleLabels);
+            const bool explanation = Explained() != (command.action == Action::ToggleExplanation);
+            SetOverlays(labels, explanation);
+            RememberOverlays({labels, explanation});
+            return;
+        }
+        case Action::ShareLink: return;   // the page's alone
+        case Action::About: ShowAbout(); return;
     }
     if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
 }
@@ -491,8 +521,7 @@ LRESULT FormWindow::OnFrame(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_DPICHANGED: {
-            const int scale = std::clamp(options_.scale, kMinScale, kMaxScale) * ScaleForDpi(HIWORD(wParam));
-            chosen_ = {scale, {kSceneWidth * scale, kSceneHeight * scale}};
+            chosen_ = WholePlan(std::clamp(options_.scale, kMinScale, kMaxScale) * ScaleForDpi(HIWORD(wParam)));
             const auto* suggested = reinterpret_cast<const RECT*>(lParam);
             const SIZE extra = FrameExtra(frame_, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT);
             if (!fullScreen_ && !IsZoomed(frame_)) {

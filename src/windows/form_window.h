@@ -27,23 +27,25 @@
 // and "elektroluminiscenční jev" (and give the slider now shown the focus), Ctrl+C
 // copies the form as a bitmap, Ctrl+S saves it as a PNG file (Ctrl+Shift+S says that
 // only the Linux edition saves the animation), Ctrl+Q closes, F11 full screen (F11 or
-// Escape leave it);
+// Escape leave it), L the labels, V the explanation (both kept for the next start);
 // Tab and Shift+Tab go round both buttons and the scroll bar on show; Space, Enter and
 // Return press a focused button; after any press the scroll bar on show has the focus;
 // a caption too wide in the font the system gives takes a smaller size; a focused
 // scroll bar takes the arrows, Page Up/Down, Home
 // and End as every Windows scroll bar does, which is the table's slider convention. The
-// teacher's keys (P pause, '.' one step, '-' and '+' speed) go by the character typed;
+// teacher's keys (P pause, '.' one step, '-' and '+' speed, L and V) go by the character typed;
 // the title and the scene's description say when the animation is held or slowed, and
 // the same actions are in the window's menu (right click, Shift+F10, the Menu key),
 // with the language submenu (switches the words at once, kept for the next start).
 // A toolkit error raised by a handler shows in an error box once the message that
-// caused it is done with; the timers go on ticking under it.
+// caused it is done with; the timers go on ticking under it. The labels on the diagram
+// and the explanation's strip under the form are off at first.
 //
 // The class is written in parts: form_window.cpp (the frame, its scroll bars, the fit,
 // the keys and the actions), form_view.cpp (the scene and the controls), panel_painting.cpp,
-// window_menu.cpp, form_accessibility.cpp (what a screen reader is answered) and
-// form_picture.cpp (the form drawn off screen, for saving).
+// window_menu.cpp, form_accessibility.cpp (what a screen reader is answered),
+// form_picture.cpp (the form drawn off screen, for saving) and overlays.cpp (the labels
+// and the explanation).
 #pragma once
 
 #include <windows.h>
@@ -82,6 +84,8 @@ public:
         // out of the task bar and never active (the driver's pictures: a scroll bar
         // paints only on show). Without it the window makes and runs its own model.
         TForm1* shows = nullptr;
+        bool labels = false;        // the labels on the diagram at start
+        bool explanation = false;   // the explanation's strip under the form at start
     };
 
     // Builds the model, runs FormCreate, and creates the window and its controls (not
@@ -100,8 +104,19 @@ public:
     // The scene's picture at scale 1, as the compositor made it.
     const Raster& Picture() const { return compositor_.Frame(); }
     int Scale() const { return scale_; }
-    // The form's size on the screen: the whole scale's, or smaller where it is reduced.
+    // The form's size on the screen: the whole scale's, or smaller where it is reduced;
+    // the explanation's strip counted.
     PixelSize ShownSize() const { return shown_; }
+    // The whole scale the window shows the form at from now on (the driver's pictures).
+    void ShowAtScale(int scale);
+
+    // The labels on the diagram (placed by the presentation floor, drawn over the scene)
+    // and the explanation of the state on show in a strip under the form, by which the
+    // window grows. A screen reader hears the explanation's static text change its name.
+    void SetOverlays(bool labels, bool explanation);
+    bool Labelled() const { return labels_; }
+    bool Explained() const { return explanation_ != nullptr; }
+    HWND ExplanationWindow() const { return explanation_; }
 
     // What a screen reader gets for the scene or a control (WM_GETOBJECT answers with it):
     // one reference, or nullptr.
@@ -115,6 +130,9 @@ public:
     HMENU BuildContextMenu();
     // Shows every text in `language` (captions, the menu, names for screen readers).
     void SetLanguage(const Catalogue& language);
+    // Carries out what the user asked for (a key, the menu, a lesson from the command
+    // line): its model part through the dispatcher, the rest here.
+    void Perform(Command command);
 
     // The form as the window draws it at the scale on show, drawn off screen (the window
     // may be hidden or covered): the model's latest changes and the words in force
@@ -145,7 +163,6 @@ private:
     void Slide(Native& control, int request);
     void PressButton(Native& control);
     Native* ShownSlider() const;
-    void Perform(Command command);
     void TeachAndShow(Action action);
     void ShowPace(Pace before, SpeedLimit limit = SpeedLimit::None);
     void Describe();
@@ -155,6 +172,7 @@ private:
     void SavePicture();
     void SaveAnimation();
     void ShowNextError();
+    void ShowAbout();
     void ApplyPlan(FitPlan plan);
     // A length of the layout on the screen, at the form's size there.
     int Device(int layoutLength) const;
@@ -169,8 +187,17 @@ private:
     void ToggleFullScreen();
     void FitScreen();
     int DpiScale() const;
+    int FormHeight() const;   // in layout pixels, the explanation's strip counted
+    void ResizeToForm();
+    void MakeExplanation(bool shown);
+    void ShowOverlays();
+    void PaintLabels(HDC dc);
+    void PaintExplanation(HDC dc);
+    static LRESULT CALLBACK ExplanationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR data);
     // A control's caption font at the scale, or at `pixels` when given.
     HFONT Font(ControlKind kind, int pixels = 0);
+    HFONT FontOf(const CaptionFont& wanted);
     HFONT FittingFont(HDC dc, ControlKind kind, const std::wstring& caption, int room);
 
     HINSTANCE instance_;
@@ -206,6 +233,11 @@ private:
     LONG_PTR normalStyle_ = 0;
     bool sizing_ = false;
     HWND focusBeforePress_ = nullptr;
+    bool labels_ = false;
+    std::string labelled_;             // what the labels on show were placed from
+    std::vector<RECT> labelBoxes_;     // where they were drawn, in the scene window
+    HWND explanation_ = nullptr;
+    std::string explained_;            // the explanation's text on show
 };
 
 }  // namespace tarnivel

@@ -16,6 +16,12 @@ inline constexpr const wchar_t* kPanelClass = L"TarnivelPanel";
 // Posted when a message waits in errors_ for the error box.
 inline constexpr UINT kErrorMessage = WM_APP + 2;
 
+// The form, the explanation's strip counted, drawn at a whole scale and not reduced.
+inline FitPlan WholePlan(int scale) { return {scale, {FormSize().width * scale, FormSize().height * scale}}; }
+
+// The model's colours on Windows: the system colours are the system's.
+COLORREF ColorOf(TColor color);
+
 // One control of the stored layout and its window.
 struct FormWindow::Native {
     Control control;   // what it is, from the presentation floor

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // tarnivel.exe: the teaching animation in one Win32 window. Reads its command line
-// (--scale N|fit, --lang CODE, --help, --version), builds the window and runs the
-// message loop until the window is closed. An error while the window is built shows
-// "Application Error" and ends with status 1.
+// (--scale N|fit, --lang CODE, --labels, --explain, the lesson to open, --help, --version),
+// builds the window and runs the message loop until the window is closed. An error while
+// the window is built shows "Application Error" and ends with status 1.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -83,6 +83,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int shown) {
     tarnivel::FormWindow::Options options;
     options.scale = request.scale;
     options.fit = request.fit;
+    // Asked on the command line, else as last left in the window.
+    const tarnivel::Overlaid remembered = tarnivel::RememberedOverlays();
+    options.labels = request.labels || remembered.labels;
+    options.explanation = request.explain || remembered.explanation;
 #ifdef TARNIVEL_TEST_HOOKS
     // The test build only (tarnivel-checks.exe), for the error box's tests: the first N
     // timer starts fail.
@@ -98,6 +102,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int shown) {
         return 1;
     }
     window->Show(StartShowCommand(shown));
+    // The lesson a shortcut asked for, as if the user had chosen it.
+    for (const tarnivel::Command& command : request.lesson) window->Perform(command);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (window->PreTranslate(message)) continue;

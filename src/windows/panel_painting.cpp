@@ -16,9 +16,6 @@
 #include "presentation/texts.h"
 
 namespace tarnivel {
-namespace {
-
-// The model's colours on Windows: the system colours are the system's.
 COLORREF ColorOf(TColor color) {
     switch (color) {
         case TColor::clBtnFace: return GetSysColor(COLOR_BTNFACE);
@@ -29,6 +26,8 @@ COLORREF ColorOf(TColor color) {
         }
     }
 }
+
+namespace {
 
 void Fill(HDC dc, int left, int top, int width, int height, COLORREF color) {
     SetDCBrushColor(dc, color);

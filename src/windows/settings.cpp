@@ -11,6 +11,20 @@ namespace {
 
 const wchar_t* const kKey = L"Software\\Tarnivel";
 const wchar_t* const kLanguage = L"Language";
+const wchar_t* const kLabels = L"Labels";
+const wchar_t* const kExplanation = L"Explanation";
+
+bool RememberedSwitch(const wchar_t* name) {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    return RegGetValueW(HKEY_CURRENT_USER, kKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS &&
+           value != 0;
+}
+
+void RememberSwitch(const wchar_t* name, bool on) {
+    const DWORD value = on ? 1 : 0;
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, name, REG_DWORD, &value, sizeof(value));
+}
 
 }  // namespace
 
@@ -32,6 +46,13 @@ void RememberLanguage(std::string_view code) {
     const std::wstring value(code.begin(), code.end());
     RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kLanguage, REG_SZ, value.c_str(),
                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+}
+
+Overlaid RememberedOverlays() { return {RememberedSwitch(kLabels), RememberedSwitch(kExplanation)}; }
+
+void RememberOverlays(Overlaid overlays) {
+    RememberSwitch(kLabels, overlays.labels);
+    RememberSwitch(kExplanation, overlays.explanation);
 }
 
 }  // namespace tarnivel

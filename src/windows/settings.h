@@ -16,4 +16,13 @@ std::string RememberedLanguage();
 // Keeps `code` for the next start; a failure to write only loses the memory.
 void RememberLanguage(std::string_view code);
 
+// The labels and the explanation as the user last left them in the window (off when
+// never switched); kept when switched.
+struct Overlaid {
+    bool labels = false;
+    bool explanation = false;
+};
+Overlaid RememberedOverlays();
+void RememberOverlays(Overlaid overlays);
+
 }  // namespace tarnivel

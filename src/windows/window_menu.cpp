@@ -2,8 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// FormWindow's menu, the teacher's (presentation/menu.h): pause, step and speed, full
-// screen, copy, the language and quit, each in the presentation's words with its key.
+// FormWindow's menu, the teacher's (presentation/menu.h): pause, step and speed, the
+// labels and the explanation (checked while on), full screen, copy and save, the
+// language, "O programu" and quit, each in the presentation's words with its key.
 #include "windows/form_window.h"
 
 #include <windowsx.h>
@@ -12,6 +13,7 @@
 
 #include "windows/form_window_native.h"
 #include "windows/settings.h"
+#include "presentation/about.h"
 #include "presentation/actions.h"
 #include "presentation/catalogue.h"
 #include "presentation/menu.h"
@@ -35,9 +37,12 @@ HMENU FormWindow::BuildContextMenu() {
         const MenuEntry& entry = entries[row];
         switch (entry.item) {
             case MenuItem::Separator: AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); break;
-            case MenuItem::Command:
-                AppendMenuW(menu, MF_STRING, kFirstEntry + row, Wide(MenuLine(Platform::Windows, entry, pace)).c_str());
+            case MenuItem::Command: {
+                const bool on = entry.command.action == Action::ToggleLabels ? labels_ : Explained();
+                AppendMenuW(menu, MF_STRING | (entry.checkable && on ? MF_CHECKED : 0), kFirstEntry + row,
+                            Wide(MenuLine(Platform::Windows, entry, pace)).c_str());
                 break;
+            }
             case MenuItem::Speeds:
                 for (const int slowdown : PacedTimerService::kSlowdowns) {
                     AppendMenuW(menu, MF_STRING | (slowdown == pace.slowdown ? MF_CHECKED : 0), kSpeed + slowdown,
@@ -87,6 +92,15 @@ void FormWindow::ShowContextMenu(LPARAM where) {
         timers_->SetSlowdown(static_cast<int>(chosen - kSpeed));
         ShowPace(before);
     }
+}
+
+// "O programu": the system's message box, owned by the window (the animation goes on
+// under it, as under the error box). Enter, Escape or Space close it.
+void FormWindow::ShowAbout() {
+    const HWND focus = GetFocus();
+    MessageBoxW(frame_, Wide(AboutText(Edition::Windows)).c_str(), Wide(AboutCaption()).c_str(),
+                MB_OK | MB_ICONINFORMATION);
+    if (focus != nullptr && IsWindow(focus) && IsWindowVisible(focus)) SetFocus(focus);
 }
 
 }  // namespace tarnivel

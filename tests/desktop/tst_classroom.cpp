@@ -140,6 +140,8 @@ private slots:
     void accessibleTable();
     void commandLine_data();
     void commandLine();
+    void lessonFromTheCommandLine_data();
+    void lessonFromTheCommandLine();
     void programWithoutADisplay();
 };
 
@@ -494,6 +496,42 @@ void TestClassroom::commandLine_data() {
                                << "tarnivel: --lang: unknown language 'xx' (cs, de, en, sk)" << "";
     QTest::newRow("--lang EN") << QStringList{"--lang", "EN"} << 2 << 1 << false << "unknown language 'EN'" << "";
     QTest::newRow("--lang without value") << QStringList{"--lang"} << 2 << 1 << false << "value" << "";
+    QTest::newRow("--effect led") << QStringList{"--effect", "led"} << 2 << 1 << false
+                                  << "tarnivel: --effect takes pv or el, not 'led'" << "";
+    QTest::newRow("--level 3") << QStringList{"--level", "3"} << 2 << 1 << false << "--level takes 0, 1 or 2, not '3'" << "";
+    QTest::newRow("--speed 8") << QStringList{"--speed=8"} << 2 << 1 << false << "--speed takes 1, 2 or 4, not '8'" << "";
+    QTest::newRow("--paused=yes") << QStringList{"--paused=yes"} << 2 << 1 << false << "Unknown option '--paused'" << "";
+    QTest::newRow("--help names the lesson") << QStringList{"--help"} << 0 << 1 << false << "--effect <pv|el>" << "";
+}
+
+void TestClassroom::lessonFromTheCommandLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("description");   // the scene's, as a screen reader hears it
+    QTest::addColumn<QString>("title");
+    QTest::newRow("none") << QStringList{} << "Fotovoltaický jev, osvětlení 0, animace stojí." << "Tarnivel";
+    QTest::newRow("light 2") << QStringList{"--level", "2"} << "Fotovoltaický jev, osvětlení 2, animace běží."
+                             << "Tarnivel";
+    QTest::newRow("el 1,7 V paused") << QStringList{"--effect", "el", "--level=1", "--paused"}
+                                     << "Elektroluminiscenční jev, napětí 1,7 V, animace pozastavena." << "Tarnivel – pozastaveno";
+    QTest::newRow("pv slowed 4x") << QStringList{"--speed", "4", "--effect=pv", "--level", "1"}
+                                  << "Fotovoltaický jev, osvětlení 1, animace běží čtyřikrát pomaleji." << "Tarnivel – zpomaleno 4x";
+    QTest::newRow("el at 0, half speed") << QStringList{"--effect", "el", "--speed", "2"}
+                                         << "Elektroluminiscenční jev, napětí 0 V, animace stojí." << "Tarnivel – zpomaleno 2x";
+}
+
+// A lesson asked for on the command line: the window shows that state, reached through
+// the same commands as the user's clicks and keys.
+void TestClassroom::lessonFromTheCommandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, description);
+    QFETCH(QString, title);
+    const StartRequest request = ParseCommandLine(QStringList{"tarnivel", "--lang", "cs"} + arguments);
+    QVERIFY(!request.exitStatus);
+    for (const Command& command : request.lesson) window_->Perform(command);
+    Show();
+    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(&window_->SceneWidget());
+    QCOMPARE(scene->text(QAccessible::Description), description);
+    QCOMPARE(window_->windowTitle(), title);
 }
 
 // The parser, and the program itself for the cases that end without a window: they

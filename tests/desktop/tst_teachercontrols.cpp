@@ -11,11 +11,13 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "desktop/main_window.h"
+#include "presentation/about.h"
 #include "presentation/menu.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
@@ -51,6 +53,8 @@ struct Typed {
     quint32 scanCode = 0;
 };
 
+QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 void Press(QWidget* target, const Typed& typed) {
     QKeyEvent press(QEvent::KeyPress, typed.key, typed.modifiers, typed.scanCode, 0, 0, typed.text);
     QKeyEvent release(QEvent::KeyRelease, typed.key, typed.modifiers, typed.scanCode, 0, 0, typed.text);
@@ -75,6 +79,7 @@ private slots:
     void aStepIsTheDriversTick();
     void contextMenu();
     void menuIsTheFloors();
+    void aboutBox();
     void descriptionAndAnnouncements();
     void fullScreenMarkBesideTheForm();
 
@@ -220,7 +225,7 @@ void TestTeacherControls::contextMenu() {
                                  "elektroluminiscenční jev\tAlt+E", "Pomaleji\t-", "Rychleji\t+", "Rychlost 1x\t",
                                  "Rychlost 1/2x\t", "Rychlost 1/4x\t", "Popisky\tL", "Vysvětlení\tV", "Celá obrazovka\tF11",
                                  "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S",
-                                 "Uložit animaci…\tCtrl+Shift+S", "Jazyk\t", "Konec\tCtrl+Q"}));
+                                 "Uložit animaci…\tCtrl+Shift+S", "Jazyk\t", "O programu\t", "Konec\tCtrl+Q"}));
     const auto item = [&](const QString& text) {
         for (QAction* action : menu.actions()) {
             if (action->text() == text) return action;
@@ -316,6 +321,44 @@ void TestTeacherControls::menuIsTheFloors() {
         }
     }
     window_->SetLanguage(SourceCatalogue());
+}
+
+// "O programu" opens the box over the window, in the language on show, as a screen reader
+// reads it; the animation runs on under it (no loop of its own) and Escape closes it.
+void TestTeacherControls::aboutBox() {
+    Show();
+    window_->Dispatch([&] { window_->Form().ScrollBar1.SetPosition(1); });
+    window_->SetLanguage(*FindCatalogue("en"));
+    const auto czechAgain = qScopeGuard([&] { window_->SetLanguage(SourceCatalogue()); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QAction* about = nullptr;
+    for (QAction* action : window_->ContextMenu().actions()) {
+        if (action->text() == QStringLiteral("About")) about = action;
+    }
+    QVERIFY(about != nullptr);
+    about->trigger();
+    QMessageBox* box = window_->AboutBox();
+    QVERIFY(box != nullptr);
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->windowTitle(), QStringLiteral("About"));
+    QCOMPARE(box->text().toStdString(), AboutText(Edition::Desktop));
+    QVERIFY(box->text().startsWith(QStringLiteral("Tarnivel, version ") + FromStd(Version()) + QLatin1Char('\n')));
+    QVERIFY(box->text().contains(QStringLiteral("NO WARRANTY")));
+    QVERIFY(box->text().contains(QStringLiteral("Qt 6 (LGPL-3.0-only)")));
+    // What assistive technology reads: the box's text among its parts.
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(shown != nullptr);
+    QString read;
+    for (int i = 0; i < shown->childCount(); ++i) read += shown->child(i)->text(QAccessible::Name) + QLatin1Char('\n');
+    QVERIFY2(read.contains(QStringLiteral("GNU GPL, version 3 or later")), qPrintable(read));
+    // A second request shows the same box.
+    window_->Perform({Action::About, 0});
+    QCOMPARE(window_->AboutBox(), box);
+
+    const QImage before = window_->ClientImage();
+    QTRY_VERIFY(window_->ClientImage() != before);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTRY_VERIFY(window_->AboutBox() == nullptr);
 }
 
 void TestTeacherControls::descriptionAndAnnouncements() {

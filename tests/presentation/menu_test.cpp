@@ -45,19 +45,21 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
     const LanguageScope czech(SourceCatalogue());
     const std::vector<std::string> window = {
         "Pozastavit\tP", "Krok\t.", "---", "fotovoltaický jev\tAlt+F", "elektroluminiscenční jev\tAlt+E", "---",
-        "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---", "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C",
-        "Uložit obrázek…\tCtrl+S", "Uložit animaci…\tCtrl+Shift+S", "---", "[languages: Jazyk]", "---", "Konec\tCtrl+Q"};
-    std::vector<std::string> desktop = window;
-    desktop.insert(desktop.begin() + 10, {"Popisky\tL", "Vysvětlení\tV", "---"});
-    EXPECT_EQ(Lines(Platform::Desktop, {}), desktop);
+        "Pomaleji\t-", "Rychleji\t+", "[speeds: Rychlost]", "---", "Popisky\tL", "Vysvětlení\tV", "---",
+        "Celá obrazovka\tF11", "Kopírovat obrázek\tCtrl+C", "Uložit obrázek…\tCtrl+S", "Uložit animaci…\tCtrl+Shift+S",
+        "---", "[languages: Jazyk]", "---", "O programu\t", "Konec\tCtrl+Q"};
+    EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
-    for (const MenuEntry& entry : TeacherMenu(Platform::Desktop)) {
-        const bool isSwitch = entry.command.action == Action::ToggleLabels || entry.command.action == Action::ToggleExplanation;
-        EXPECT_EQ(entry.checkable, isSwitch) << MenuCaption(entry, {});
+    for (const Platform platform : {Platform::Desktop, Platform::Windows}) {
+        for (const MenuEntry& entry : TeacherMenu(platform)) {
+            const bool isSwitch = entry.command.action == Action::ToggleLabels || entry.command.action == Action::ToggleExplanation;
+            EXPECT_EQ(entry.checkable, isSwitch) << MenuCaption(entry, {});
+        }
     }
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
                                                                   "[languages: Jazyk]", "Celá obrazovka\tF",
-                                                                  "Uložit obrázek\t"}));
+                                                                  "Uložit obrázek\t", "Sdílet odkaz\t",
+                                                                  "O programu\t"}));
     // Paused, the window's menu offers to go on; the page's pause button stays and is
     // shown pressed.
     EXPECT_EQ(Lines(Platform::Windows, {true, 2}).front(), "Pokračovat\tP");
@@ -68,7 +70,9 @@ TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(18), "[languages: Sprache]");
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "Beschriftungen\tL");
-    EXPECT_EQ(Lines(Platform::Web, {true, 1}).back(), "Bild speichern\t");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(5), "Bild speichern\t");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(6), "Link teilen\t");
+    EXPECT_EQ(Lines(Platform::Web, {}).back(), "Über das Programm\t");
 }
 
 TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
@@ -83,7 +87,8 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
         {Platform::Windows, 0, {}, "Pause\tP"},
         {Platform::Windows, 0, {true, 1}, "Resume\tP"},
         {Platform::Windows, 3, {}, "photovoltaic effect\tAlt+F"},
-        {Platform::Windows, 11, {}, "Copy picture\tCtrl+C"},
+        {Platform::Windows, 14, {}, "Copy picture\tCtrl+C"},
+        {Platform::Windows, 10, {}, "Labels\tL"},
         {Platform::Windows, 8, {}, "Speed"},          // a choice has no key of its own
         {Platform::Desktop, 13, {}, "Full screen"},   // Qt's menu shows the key itself
         {Platform::Desktop, 4, {}, "electroluminescence"},
@@ -98,13 +103,21 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
     }
 }
 
-// Every command of a menu has its key on that platform, and the key runs that command.
+// Every command of a menu but "O programu" has its key on that platform, and the key runs
+// that command; the box is reached through the menu only.
 TEST(TeacherMenu, EveryHintIsAKeyOfTheTable) {
     for (const Platform platform : {Platform::Desktop, Platform::Web, Platform::Windows}) {
         for (const MenuEntry& entry : TeacherMenu(platform)) {
             if (entry.item != MenuItem::Command) continue;
             // Ctrl+S on the page is the browser's own (it saves the page).
             if (platform == Platform::Web && entry.command.action == Action::SavePicture) continue;
+            // The link is shared from the toolbar alone (a tap on a phone), with no key.
+            if (entry.command.action == Action::ShareLink) continue;
+            if (entry.command.action == Action::About) {
+                EXPECT_EQ(KeyHint(platform, entry.command), "");
+                EXPECT_EQ(MenuLine(platform, entry, {}), MenuCaption(entry, {}));
+                continue;
+            }
             EXPECT_FALSE(KeyHint(platform, entry.command).empty()) << ActionName(entry.command.action);
         }
     }
@@ -191,6 +204,45 @@ TEST(StartOptions, ReadFromTheLeft) {
     }
 }
 
+// A lesson asked for on the command line: the commands a user would give after the
+// start, or the mistake with the values allowed.
+TEST(StartOptions, Lesson) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::vector<Command> commands;
+        std::string mistake;
+    };
+    const Command el{Action::ChooseEffect, 1}, slower{Action::Slower, 0}, pause{Action::TogglePause, 0};
+    const Case cases[] = {
+        {{}, {}, ""},
+        {{"--effect", "pv"}, {{Action::ChooseEffect, 0}}, ""},
+        {{"--effect=el", "--level", "2"}, {el, {Action::SetLevel, 2}}, ""},
+        {{"--level", "0"}, {{Action::SetLevel, 0}}, ""},
+        // The order on the command line does not matter: effect, slider, speed, pause.
+        {{"--paused", "--speed", "4", "--level=1", "--effect", "el"}, {el, {Action::SetLevel, 1}, slower, slower, pause}, ""},
+        {{"--speed", "2"}, {slower}, ""},
+        {{"--speed=1"}, {}, ""},
+        {{"--effect", "PV"}, {}, "--effect takes pv or el, not 'PV'"},
+        {{"--effect", "led"}, {}, "--effect takes pv or el, not 'led'"},
+        {{"--level", "3"}, {}, "--level takes 0, 1 or 2, not '3'"},
+        {{"--level", "-1"}, {}, "--level takes 0, 1 or 2, not '-1'"},
+        {{"--level=01"}, {}, "--level takes 0, 1 or 2, not '01'"},
+        {{"--speed", "3"}, {}, "--speed takes 1, 2 or 4, not '3'"},
+        {{"--speed", "1/2"}, {}, "--speed takes 1, 2 or 4, not '1/2'"},
+        {{"--speed="}, {}, "--speed takes 1, 2 or 4, not ''"},
+        {{"--paused=1"}, {}, "Unknown option '--paused'."},
+        {{"--level"}, {}, "Missing value after '--level'."},
+    };
+    for (const Case& c : cases) {
+        const StartOptions options = ReadStartOptions(c.arguments, Platform::Windows);
+        const std::string asked = c.arguments.empty() ? "(none)" : c.arguments.front();
+        EXPECT_EQ(options.mistake, c.mistake) << asked;
+        if (c.mistake.empty()) {
+            EXPECT_EQ(LessonCommands(options), c.commands) << asked;
+        }
+    }
+}
+
 TEST(StartOptions, ProgramNameHelpAndMistake) {
     EXPECT_EQ(ProgramName("/usr/bin/tarnivel", Platform::Desktop), "tarnivel");
     EXPECT_EQ(ProgramName("C:\\Program Files\\Tarnivel\\tarnivel.exe", Platform::Windows), "tarnivel");
@@ -199,12 +251,13 @@ TEST(StartOptions, ProgramNameHelpAndMistake) {
               "tarnivel: Unknown option '--bogus'.\nTry 'tarnivel --help'.\n");
     const std::string help = HelpText("tarnivel");
     EXPECT_EQ(help.substr(0, help.find('\n')), "Usage: tarnivel [options]");
-    EXPECT_NE(help.find("\n  -h, --help       Show this help and exit.\n"), std::string::npos) << help;
-    EXPECT_NE(help.find("\n  --scale <N|fit>  Draw the window N times its size (1 to 4), or as large as\n"
-                        "                   fits the screen (fit).\n"),
+    EXPECT_NE(help.find("\n  -h, --help        Show this help and exit.\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  --scale <N|fit>   Draw the window N times its size (1 to 4), or as large as\n"
+                        "                    fits the screen (fit).\n"),
               std::string::npos)
         << help;
     EXPECT_NE(help.find("(cs, de, en, sk)"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n  --speed <N>       Start at 1/N of the normal speed (1, 2 or 4).\n"), std::string::npos) << help;
     std::size_t start = 0;
     for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
         EXPECT_LE(end - start, 79u) << help.substr(start, end - start);

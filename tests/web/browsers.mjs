@@ -9,14 +9,15 @@
 //   const browser = await engine.launch();
 //   const tab = await browser.open({ viewport, scale, clock, touch, url, query, languages, init, ready });
 //   await tab.press("Shift+Tab"); await tab.click("#Panel3"); await tab.runFor(350);
-//   tab.seen.requests / .refused / .errors; tab.page is the library's own page.
+//   tab.seen.requests / .refused / .errors / .warnings; tab.page is the library's own page.
 //
 // Every tab opens in a context of its own, sees every request its page makes and refuses
 // all but the page's own address, and collects console errors and uncaught exceptions.
 // With `clock` the page's time stands still from `ready` on and moves only by runFor.
 // The browser prefers `languages` (Czech unless a test says otherwise); `query` goes after
 // the page's address ("?lang=sk"). `init` runs in the page before its own scripts; with
-// `ready: false` open() waits only for the page to load, not for the core to run.
+// `ready: false` open() waits only for the page to load, not for the core to run; `also`
+// (Chromium) lists the other addresses the page may load, a frame's.
 //
 // TARNIVEL_BROWSERS (default "chromium,firefox") chooses the engines that `engines` lists;
 // TARNIVEL_CHROMIUM and TARNIVEL_FIREFOX name the programs. No browser is ever downloaded.
@@ -75,7 +76,8 @@ class Tab {
   constructor(page, url) {
     this.page = page;
     this.url = url;
-    this.seen = { requests: [], refused: [], errors: [] };
+    this.seen = { requests: [], refused: [], errors: [], warnings: [] };
+    this.also = [];   // addresses besides its own the page may load (a frame's)
   }
 
   evaluate(f, arg) { return this.page.evaluate(f, arg); }
@@ -115,7 +117,7 @@ class Tab {
     if (!url.startsWith("data:")) this.seen.requests.push(url);
   }
   allow(url) {
-    if (url.startsWith("data:") || url === this.url) return true;
+    if (url.startsWith("data:") || url === this.url || this.also.includes(url)) return true;
     this.seen.refused.push(url);
     return false;
   }
@@ -164,7 +166,7 @@ const chromium = {
       browser,
       version: () => browser.version(),
       async open({ name, query = "", url = pageUrl(name) + query, viewport = { width: 1000, height: 600 }, scale = 1,
-                   clock = true, touch = false, languages = kCzech, init = null, ready = true } = {}) {
+                   clock = true, touch = false, languages = kCzech, init = null, ready = true, also = [] } = {}) {
         const context = await browser.newContext({
           viewport, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch, locale: languages[0],
         });
@@ -173,9 +175,13 @@ const chromium = {
         if (url.startsWith("file:")) await context.setOffline(true);
         const page = await context.newPage();
         const tab = new PlaywrightTab(page, url, context);
+        tab.also = also;
         await context.route("**/*", (route) => (tab.allow(route.request().url()) ? route.continue() : route.abort()));
         page.on("request", (request) => tab.note(request.url()));
-        page.on("console", (message) => { if (message.type() === "error") tab.seen.errors.push(message.text()); });
+        page.on("console", (message) => {
+          if (message.type() === "error") tab.seen.errors.push(message.text());
+          if (message.type() === "warning") tab.seen.warnings.push(message.text());
+        });
         page.on("pageerror", (error) => tab.seen.errors.push(String(error)));
         return tab.start(clock, ready);
       },
@@ -217,7 +223,10 @@ const firefox = {
           tab.note(request.url());
           if (tab.allow(request.url())) request.continue(); else request.abort();
         });
-        page.on("console", (message) => { if (message.type() === "error") tab.seen.errors.push(message.text()); });
+        page.on("console", (message) => {
+          if (message.type() === "error") tab.seen.errors.push(message.text());
+          if (message.type() === "warn") tab.seen.warnings.push(message.text());
+        });
         page.on("pageerror", (error) => tab.seen.errors.push(String(error)));
         return tab.start(clock, ready);
       },

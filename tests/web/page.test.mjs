@@ -285,6 +285,42 @@ for (const engine of engines) {
       assert.deepEqual(tab.seen.errors, []);
       await tab.close();
     });
+
+    // "O programu", the toolbar's last button, opens a modal dialog with the page's text
+    // (the libraries are the page's own); the keys are the dialog's while it is open, the
+    // focus stays in it, and Escape closes it and gives the focus back to the button.
+    test("O programu shows what the page is in a modal dialog that Escape closes", async () => {
+      const tab = await browser.open();
+      const version = readFileSync(join(root, "CMakeLists.txt"), "utf8").match(/project\(Tarnivel VERSION ([0-9.]+)/)[1];
+      assert.equal(await tab.text("#about"), "O programu");
+      await tab.focus("#about");
+      await tab.press("Enter");
+      assert.equal(await tab.shown("dialog#about-box"), true);
+      assert.equal(await tab.evaluate(() => document.querySelector("dialog#about-box").matches(":modal")), true);
+      const lines = (await tab.text("#about-text")).split("\n");
+      assert.equal(lines[0], `Tarnivel, verze ${version}`);
+      for (const line of [`Copyright © 2026 The Tarnivel developers`, "Je šířen BEZ JAKÉKOLI ZÁRUKY, v rozsahu, který povoluje zákon.",
+                          "Emscripten (MIT OR NCSA)"]) {
+        assert.ok(lines.includes(line), `${line} in ${lines.join(" | ")}`);
+      }
+      assert.ok(lines.some((line) => line.includes(`tarnivel-${version}.tar.gz`)), lines.join(" | "));
+      // Named by its title for assistive technology.
+      assert.equal(await tab.evaluate(() => document.getElementById(
+        document.getElementById("about-box").getAttribute("aria-labelledby")).textContent), "O programu");
+      const inDialog = () => tab.evaluate(() => document.activeElement.closest("dialog")?.id ?? document.activeElement.id);
+      assert.equal(await inDialog(), "about-box");
+      await tab.press("p");
+      assert.equal(await tab.attribute("#pause", "aria-pressed"), "false", "P is not the page's while the dialog is open");
+      await tab.press("Tab");
+      // Tab goes round the dialog (or out to the browser), never to the page under it.
+      assert.ok(["about-box", ""].includes(await inDialog()), "the focus went to the page under the dialog");
+      await tab.focus("dialog#about-box button");
+      await tab.press("Escape");
+      assert.equal(await tab.shown("dialog#about-box"), false);
+      assert.equal(await tab.focused(), "about");
+      assert.deepEqual(tab.seen.errors, []);
+      await tab.close();
+    });
   });
 }
 
@@ -327,8 +363,8 @@ describe("start (Chromium)", () => {
   after(async () => { await browser?.close(); });
 
   // The first frame shows the whole form at the place it keeps: the canvas, the controls
-  // over it and the toolbar (on a landscape phone the toolbar decides where the form
-  // goes). By `ready` the keyboard is on the slider, as in the window.
+  // over it, or on a phone beside it, and the toolbar (on a landscape phone the toolbar
+  // decides where the form goes). By `ready` the keyboard is on the slider, as in the window.
   test("shows the whole form in the first frame, placed once [wall clock]", async () => {
     const tab = await browser.bare({ viewport: { width: 640, height: 360 }, scale: 3, touch: true });
     await tab.context.addInitScript(() => {
@@ -338,7 +374,7 @@ describe("start (Chromium)", () => {
         if (window.tarnivel && window.tarnivel.firstFrame && !window.atFirstFrame) {
           const scene = document.getElementById("scene").getBoundingClientRect();
           window.atFirstFrame = {
-            controls: document.querySelectorAll("#form button, #form input, #form label").length,
+            controls: document.querySelectorAll(":is(#form, #phone) :is(button, input, label)").length,
             toolbarHidden: document.getElementById("toolbar").hidden,
             scene: [scene.left, scene.top, scene.width, scene.height],
           };

@@ -3,10 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page on screens of every size, in Chromium's device emulation: the form scaled by
-// whole device pixels where it fits, each scene pixel an even block; smaller than the
-// form, the whole form scaled down to fit with its controls in place; on phones and
-// tablets a finger reaches every effect button and slider and drags the slider without
-// moving the page; full screen on F.
+// whole device pixels where it fits, each scene pixel an even block; on tablets a finger
+// reaches every effect button and slider and drags the slider without moving the page;
+// full screen on F. Screens smaller than the form are phone.test.mjs's.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import pngjs from "pngjs";
@@ -26,7 +25,6 @@ describe("presentation", () => {
     [{ width: 1000, height: 600 }, 2, 2],
     [{ width: 1280, height: 720 }, 1.5, 2],   // a 1920 x 1080 laptop at 150 %
     [{ width: 1024, height: 600 }, 1, 1],
-    [{ width: 360, height: 640 }, 3, 1],      // a phone upright: 865 of its 1080 device pixels
   ];
   for (const [viewport, ratio, block] of cases) {
     test(`${viewport.width} x ${viewport.height} at ${ratio}x: ${block} device pixels a pixel, centred, every scene pixel an even block`, async () => {
@@ -116,12 +114,11 @@ const near = (a, b) => Math.abs(a - b) < 0.02;
 describe("every screen", () => {
   // Viewport, device pixel ratio, CSS pixels per form pixel expected (whole device
   // pixels where the form fits, else the largest that fits, smooth).
+  // Below one CSS pixel a form pixel the controls leave the form (phone.test.mjs).
   const screens = [
-    [{ width: 360, height: 640 }, 3, 1 / 3],
-    [{ width: 640, height: 360 }, 3, 2 / 3],
-    [{ width: 800, height: 600 }, 1, 800 / 865],
     [{ width: 1024, height: 600 }, 1, 1],
-    [{ width: 700, height: 400 }, 1, 0],   // 0: whatever fits above the toolbar
+    [{ width: 1024, height: 768 }, 2, 1],   // a tablet (at 1280 x 800 the sharp scale fills it)
+    [{ width: 880, height: 560 }, 1, 0],    // 0: whatever fits above the toolbar
   ];
   for (const [viewport, ratio, scale] of screens) {
     test(`${viewport.width} x ${viewport.height} at ${ratio}x with touch: the whole form on screen, no scrolling, every control reachable`, async () => {
@@ -171,8 +168,8 @@ describe("every screen", () => {
     await tab.close();
   });
 
-  test("360 x 640 at 3x: a tap chooses the effect, a drag sets the level, the page stays put", async () => {
-    const tab = await browser.open({ viewport: { width: 360, height: 640 }, scale: 3, touch: true });
+  test("1024 x 600 at 1x: a tap chooses the effect, a drag sets the level, the page stays put", async () => {
+    const tab = await browser.open({ viewport: { width: 1024, height: 600 }, scale: 1, touch: true });
     const { page } = tab;
     const cdp = await tab.context.newCDPSession(page);
     let seen = await layout(tab);

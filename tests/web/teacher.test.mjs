@@ -155,7 +155,9 @@ describe("the teacher's controls", () => {
     assert.deepEqual(await shown(), [
       { tag: "button", text: "Pozastavit (P)", keys: "P" }, { tag: "button", text: "Krok (.)", keys: "." },
       { tag: "select", text: "Rychlost", keys: "- +" }, { tag: "select", text: null, keys: null },
-      { tag: "button", text: "Celá obrazovka (F)", keys: "F" }]);
+      { tag: "button", text: "Celá obrazovka (F)", keys: "F" },
+      { tag: "button", text: "Uložit obrázek", keys: null }, { tag: "button", text: "Sdílet odkaz", keys: null },
+      { tag: "button", text: "O programu", keys: null }]);
     for (const code of ["cs", "de", "en", "sk"]) {
       await page.selectOption("#language", code);
       assert.deepEqual(await shown(), await menu(code), code);

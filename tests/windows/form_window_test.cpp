@@ -5,7 +5,8 @@
 // The Win32 window over the model, in this process under Wine: what a screen reader
 // gets through MSAA (the scene's name, role and description, the effect buttons'
 // pressed state, the sliders' names and value words) as clicks and scroll bar requests
-// reach the handlers the way the controls send them.
+// reach the handlers the way the controls send them; the labels and the explanation's
+// strip as L, V and the menu switch them, and the explanation's name change.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -15,13 +16,16 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "presentation/catalogue.h"
 #include "presentation/description.h"
+#include "presentation/explanation.h"
 #include "presentation/fit.h"
+#include "presentation/labels.h"
 #include "presentation/menu.h"
 #include "presentation/teacher_controls.h"
 #include "windows/accessible.h"
@@ -283,6 +287,62 @@ TEST_F(FormWindowTest, MaximizedOnAProjectorTheFormFillsItSharply) {
     EXPECT_EQ(lost, 0) << "of " << lines << " line pixels";
 }
 
+// Maximized on a projector with the explanation on, the fit counts the strip: the form is
+// reduced to the room's height, the strip sits right under the reduced scene to the
+// bottom, the labels ink inside the scene, and the picture is the form as shown.
+TEST_F(FormWindowTest, ReducedTheStripAndTheLabelsGoWithTheForm) {
+    window.Show(SW_SHOWNORMAL);
+    Click("Panel3");   // a band picture on show, and with it the labels
+    EXPECT_TRUE(Type(L'v'));
+    EXPECT_TRUE(Type(L'l'));
+    ShowWindow(window.Frame(), SW_MAXIMIZE);
+    RECT outer{}, client{};
+    GetWindowRect(window.Frame(), &outer);
+    GetClientRect(window.Frame(), &client);
+    SetWindowPos(window.Frame(), nullptr, 0, 0, 1366 + (outer.right - outer.left) - client.right,
+                 768 + (outer.bottom - outer.top) - client.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    const FitPlan plan = PlanFit({1366, 768});
+    ASSERT_TRUE(plan.Reduced());
+    EXPECT_EQ(window.ShownSize(), plan.size);
+    RECT scene{};
+    GetClientRect(window.SceneWindow(), &scene);
+    EXPECT_EQ(scene.right, plan.size.width);
+    EXPECT_NEAR(scene.bottom, plan.size.height, 1);
+    RECT strip{};
+    GetWindowRect(window.ExplanationWindow(), &strip);
+    MapWindowPoints(nullptr, window.SceneWindow(), reinterpret_cast<POINT*>(&strip), 2);
+    EXPECT_EQ(strip.top, 441 * plan.size.width / 865);
+    EXPECT_EQ(strip.bottom, scene.bottom);
+    EXPECT_EQ(strip.right, scene.right);
+
+    const Raster picture = window.ClientImage();
+    ASSERT_EQ(picture.width, scene.right);
+    ASSERT_EQ(picture.height, scene.bottom);
+    const auto inked = [&](int top, int bottom) {
+        int dark = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                const std::uint32_t p = picture.pixels[static_cast<std::size_t>(y) * picture.width + x];
+                dark += ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff) < 3 * 64;
+            }
+        }
+        return dark;
+    };
+    EXPECT_GT(inked(strip.top, strip.bottom), 100);
+    ASSERT_FALSE(LabelsOnShow(window.Form(), window.Scale()).texts.empty());
+    EXPECT_TRUE(Type(L'l'));
+    EXPECT_FALSE(window.Labelled());
+    const Raster plain = window.ClientImage();
+    ASSERT_EQ(plain.pixels.size(), picture.pixels.size());
+    int labelled = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(picture.width) * strip.top; ++i) {
+        labelled += plain.pixels[i] != picture.pixels[i];
+    }
+    EXPECT_GT(labelled, 100);
+    EXPECT_TRUE(Type(L'v'));   // both off again, as the next start remembers them
+    ShowWindow(window.Frame(), SW_RESTORE);
+}
+
 // The context menu is the teacher's menu for Windows, entry for entry, in every language
 // and both paces: each caption with its key after a tab, the separators, the speeds (the
 // one on show checked) and the language submenu.
@@ -305,7 +365,10 @@ TEST_F(FormWindowTest, TheMenuIsTheTeachersMenu) {
                     case MenuItem::Separator:
                         EXPECT_EQ(GetMenuState(menu, i++, MF_BYPOSITION) & MF_SEPARATOR, UINT{MF_SEPARATOR}) << where;
                         break;
-                    case MenuItem::Command: EXPECT_EQ(textOf(menu, i++), MenuLine(Platform::Windows, entry, pace)) << where; break;
+                    case MenuItem::Command:
+                        EXPECT_EQ(GetMenuState(menu, i, MF_BYPOSITION) & MF_CHECKED, 0u) << where;  // both switches off
+                        EXPECT_EQ(textOf(menu, i++), MenuLine(Platform::Windows, entry, pace)) << where;
+                        break;
                     case MenuItem::Speeds:
                         for (const int slowdown : PacedTimerService::kSlowdowns) {
                             EXPECT_EQ(textOf(menu, i), SpeedCaption(slowdown)) << where;
@@ -326,6 +389,86 @@ TEST_F(FormWindowTest, TheMenuIsTheTeachersMenu) {
         }
         Type(L'p');
     }
+    window.SetLanguage(SourceCatalogue());
+}
+
+// What a screen reader is told: the window's name changes, as a WinEvent hook hears them.
+std::vector<HWND> named;
+void CALLBACK HearNameChange(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) { named.push_back(window); }
+
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+// V puts the explanation under the form: the form grows by its strip, the static text's
+// name is the explanation of the state on show in the language on show, and its change
+// is announced; L the labels. The menu shows both checked; V again takes the strip away.
+TEST_F(FormWindowTest, TheExplanationFollowsTheStateAndIsAnnounced) {
+    RECT before{};
+    GetClientRect(window.SceneWindow(), &before);
+    EXPECT_TRUE(Type(L'v'));
+    EXPECT_TRUE(Type(L'l'));
+    ASSERT_TRUE(window.Explained());
+    EXPECT_TRUE(window.Labelled());
+    RECT after{};
+    GetClientRect(window.SceneWindow(), &after);
+    EXPECT_EQ(after.bottom - before.bottom, ExplanationHeight() * window.Scale());
+    const HMENU menu = window.BuildContextMenu();
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[128] = L"";
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+        const std::string caption = Narrow(text);
+        const bool checked = caption.rfind("Popisky", 0) == 0 || caption.rfind("Vysvětlení", 0) == 0 ||
+                             caption == SpeedCaption(1);
+        EXPECT_EQ((GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0, checked) << caption;
+    }
+    DestroyMenu(menu);
+
+    const HWND strip = window.ExplanationWindow();
+    const auto shown = [&] {
+        wchar_t text[512] = L"";
+        GetWindowTextW(strip, text, 512);
+        return Narrow(text);
+    };
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, HearNameChange,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    struct Step {
+        std::function<void()> act;
+        const char* language;
+    };
+    const Step steps[] = {
+        {[] {}, "cs"},
+        {[&] { Scroll("ScrollBar1", SB_LINERIGHT); }, "cs"},
+        {[&] { Scroll("ScrollBar1", SB_RIGHT); }, "en"},
+        {[&] { Click("Panel3"); }, "de"},
+        {[&] { Scroll("ScrollBar2", SB_LINERIGHT); }, "sk"},
+        {[&] { Scroll("ScrollBar2", SB_RIGHT); }, "cs"},
+    };
+    for (const Step& step : steps) {
+        window.SetLanguage(*FindCatalogue(step.language));
+        step.act();
+        named.clear();
+        Pump();
+        const std::string expected(Explanation(window.Form()));
+        EXPECT_EQ(shown(), expected) << step.language;
+        EXPECT_EQ(Ask(strip).name, expected) << step.language;
+        EXPECT_EQ(Ask(strip).role, ROLE_SYSTEM_STATICTEXT);
+    }
+    // A change of state is announced once it shows.
+    named.clear();
+    Scroll("ScrollBar2", SB_LEFT);
+    Pump();
+    EXPECT_NE(std::find(named.begin(), named.end(), strip), named.end());
+    UnhookWinEvent(hook);
+
+    EXPECT_TRUE(Type(L'v'));
+    EXPECT_FALSE(window.Explained());
+    GetClientRect(window.SceneWindow(), &after);
+    EXPECT_EQ(after.bottom, before.bottom);
+    EXPECT_TRUE(Type(L'l'));   // both off again, as the next start remembers them
+    EXPECT_FALSE(window.Labelled());
     window.SetLanguage(SourceCatalogue());
 }
 

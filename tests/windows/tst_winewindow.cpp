@@ -19,6 +19,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sstream>
+
+#include "presentation/about.h"
+#include "presentation/catalogue.h"
+#include "presentation/labels.h"
+#include "presentation/texts.h"
+#include "script/script_runner.h"
 #include "support/running_programs.h"
 
 using namespace tarnivel::testing;
@@ -224,6 +231,8 @@ private slots:
     void sceneFollowsClicksAndKeys();
     void errorBoxAndTheProgramGoesOn();
     void scaleTwoDoublesEveryPixel();
+    void lessonFromTheCommandLine();
+    void aboutBoxSaysWhatItIs();
     void languageOfTheMenuIsKept();
     void longCaptionStaysInsideItsPanel();
     void tabGoesRoundTheButtonsAndTheSlider();
@@ -231,6 +240,7 @@ private slots:
     void noCaptionIsClipped();
     void driverWritesTheWindowsPicture();
     void saveEntryWritesWhatTheWindowShows();
+    void labelsAndExplanationAsTheDriverPlacesThem();
 };
 
 void TestWineWindow::init() {
@@ -326,6 +336,40 @@ void TestWineWindow::errorBoxAndTheProgramGoesOn() {
     QCOMPARE(program.process.exitCode(), 0);
 }
 
+// "O programu", the menu's entry above Quit, opens the system's message box over the
+// window with the Windows edition's text (its window text, as a screen reader reads it);
+// the animation goes on under it, and Escape closes it.
+void TestWineWindow::aboutBoxSaysWhatItIs() {
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
+    QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+    Key("Right");
+    QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("osvětlení: 1"); }, 10000));
+    Key("shift+F10");
+    QTest::qWait(500);
+    Key("Up");
+    Key("Up");
+    Key("Return");
+    QList<Place> box;
+    QVERIFY2(WaitFor([&] { return !(box = Probe({QStringLiteral("box")})).isEmpty(); }, 10000), "no box");
+    QCOMPARE(box.first().text, QStringLiteral("O programu"));
+    std::string expected;
+    {
+        const tarnivel::LanguageScope czech(tarnivel::SourceCatalogue());
+        expected = tarnivel::AboutText(tarnivel::Edition::Windows);
+    }
+    const QString written = QString::fromStdString(expected).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    QVERIFY2(!Find(box, QStringLiteral("Static"), written).client.isEmpty(), qPrintable(written));
+    QVERIFY(written.contains(QStringLiteral("MinGW-w64")));
+    const QRect scene = Find(Probe(), QStringLiteral("TarnivelScene")).client;
+    const QImage before = Grab(scene);
+    QVERIFY2(WaitFor([&] { return Grab(scene) != before; }, 5000), "the animation stopped under the box");
+    Key("Escape");
+    QVERIFY2(WaitFor([] { return Probe({QStringLiteral("box")}).isEmpty(); }, 10000), "the box stayed");
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
 // --scale 2: every scene pixel a 2 x 2 block of the driver's picture.
 void TestWineWindow::scaleTwoDoublesEveryPixel() {
     QTemporaryDir dir;
@@ -348,6 +392,35 @@ void TestWineWindow::scaleTwoDoublesEveryPixel() {
     QVERIFY(program.process.waitForFinished(20000));
 }
 
+// A lesson from the command line, as a desktop shortcut asks for it: the window opens on
+// that state (the driver's picture of the same clicks, the label, the pause in the
+// title); a value out of range ends with status 2 and the values allowed.
+void TestWineWindow::lessonFromTheCommandLine() {
+    QTemporaryDir dir;
+    {
+        Program program({"--lang", "cs", "--effect", "el", "--level", "1", "--paused"});
+        const QRect scene = program.Shown();
+        QCOMPARE(scene.size(), kFormSize);
+        QVERIFY(WaitFor([] { return Label(Probe()) == QStringLiteral("napětí: 1,7V"); }, 10000));
+        QCOMPARE(Find(Probe(), QStringLiteral("TarnivelForm")).text, QStringLiteral("Tarnivel – pozastaveno"));
+        const QImage shown = Grab(scene);
+        const QImage written = DriverPicture(QStringLiteral("click Panel3\nslide ScrollBar2 1\n"), dir.filePath("lesson.png"));
+        const int differences = SceneDifferences(shown, written);
+        if (differences != 0) shown.save(dir.filePath(QStringLiteral("lesson-shown.png")));
+        dir.setAutoRemove(differences == 0);
+        QVERIFY2(differences == 0, qPrintable(QStringLiteral("%1 pixels differ (pictures kept in %2)").arg(differences).arg(dir.path())));
+        Key("ctrl+q");
+        QVERIFY(program.process.waitForFinished(20000));
+    }
+    {
+        Program program({"--speed", "3"});
+        QVERIFY(program.process.waitForFinished(30000));
+        QCOMPARE(program.process.exitCode(), 2);
+        const QString said = QString::fromUtf8(program.process.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("tarnivel: --speed takes 1, 2 or 4, not '3'")), qPrintable(said));
+    }
+}
+
 // --lang en: the buttons and the label in English, for the eye and the screen reader
 // alike (the window texts are what it reads). The menu's language submenu switches at
 // once, and the next start without --lang comes up in the language chosen.
@@ -357,9 +430,11 @@ void TestWineWindow::languageOfTheMenuIsKept() {
         QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
         QVERIFY(!Find(Probe(), QStringLiteral("Button"), QStringLiteral("photovoltaic effect")).client.isEmpty());
         QCOMPARE(Label(Probe()), QStringLiteral("illumination: 0"));
-        // The submenu is the entry above Quit, the menu's last; its languages are cs, de, en, sk.
+        // The submenu is the entry above About and Quit, the menu's last; its languages are
+        // cs, de, en, sk.
         Key("shift+F10");
         QTest::qWait(500);
+        Key("Up");
         Key("Up");
         Key("Up");
         Key("Right");
@@ -495,7 +570,6 @@ void TestWineWindow::noCaptionIsClipped() {
     ForgetSettings();
 }
 
-QTEST_MAIN(TestWineWindow)
 // tarnivel-script.exe writes pictures: the scene the Linux driver's pixel for pixel, at
 // scale 1 and 2, in a folder whose name has spaces and Czech letters; the control panel
 // as the window on show draws it. A file it cannot write: status 2, the line with the
@@ -596,4 +670,129 @@ void TestWineWindow::saveEntryWritesWhatTheWindowShows() {
     QCOMPARE(program.process.exitCode(), 0);
 }
 
+// The model of `script` as the Linux driver runs it: the labels' boxes at scale 1 and
+// the explanation, in the script's language.
+struct Labelled {
+    tarnivel::DiagramLabels labels;
+    QString explanation;
+};
+Labelled LabelledState(const QString& script) {
+    std::istringstream in((script + QStringLiteral("explanation\n")).toStdString());
+    std::ostringstream out, err;
+    tarnivel::ScriptRunner runner(out, err);
+    runner.Run(in);
+    const tarnivel::LanguageScope shown(runner.Language());
+    return {tarnivel::LabelsOnShow(runner.Form(), 1),
+            QString::fromStdString(out.str()).trimmed().remove(QStringLiteral("explanation: "))};
+}
+
+bool InLabel(const tarnivel::DiagramLabels& labels, int x, int y) {
+    for (const auto& text : labels.texts) if (text.box.Contains(x, y)) return true;
+    for (const auto& sprite : labels.sprites) if (sprite.rect.Contains(x, y)) return true;
+    return labels.bracket && labels.bracket->Contains(x, y);
+}
+
+// L and V: the labels over the scene and the explanation in a strip under it, the window
+// grown by the strip. Outside the labels' boxes the scene is the Linux driver's labelled
+// picture pixel for pixel; inside, the glyphs are Wine's font (Liberation Serif drawn by
+// GDI, not Qt's), so each box is asked only for ink, at the place the floor gave it. The
+// strip's static text reads the explanation the driver's `explanation` prints. Both are
+// kept for the next start; the menu switches them off; --explain wins over what was kept.
+void TestWineWindow::labelsAndExplanationAsTheDriverPlacesThem() {
+    QTemporaryDir dir;
+    const QString on = QStringLiteral("labels on\nexplain on\n");
+    const QSize grown = DriverPicture(on, dir.filePath(QStringLiteral("size.png"))).size();
+    QVERIFY(grown.height() > kFormSize.height());
+    const auto sceneSize = [] { return Find(Probe(), QStringLiteral("TarnivelScene")).client.size(); };
+    {
+        Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
+        QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+        Key("p");
+        QVERIFY(WaitFor([] { return Find(Probe(), QStringLiteral("TarnivelForm")).text == QStringLiteral("Tarnivel – pozastaveno"); }, 10000));
+        Key("l");
+        Key("v");
+        QVERIFY(WaitFor([&] { return sceneSize() == grown; }, 10000));
+        struct Step {
+            const char* name;
+            std::function<void()> act;
+            const char* script;
+            const char* label;
+        };
+        const Step steps[] = {
+            {"start", [] {}, "", "osvětlení: 0"},
+            {"1,9 V", [] { Key("alt+e"); Key("End"); }, "click Panel3\nslide ScrollBar2 2\n", "napětí: 1,9V"},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            QVERIFY(WaitFor([&] { return Label(Probe()) == QString::fromUtf8(step.label); }, 10000));
+            QTest::qWait(500);
+            const QRect scene = Find(Probe(), QStringLiteral("TarnivelScene")).client;
+            const QImage shown = Grab(scene);
+            const QString script = QString::fromUtf8(step.script);
+            const QImage written = DriverPicture(script + on, dir.filePath(QStringLiteral("%1.png").arg(step.name)));
+            const Labelled state = LabelledState(script);
+            QCOMPARE(shown.size(), written.size());
+            int outside = 0;
+            for (int y = 0; y < kFormSize.height(); ++y) {
+                for (int x = 0; x < kFormSize.width(); ++x) {
+                    if (kControlPanel.contains(x, y) || InLabel(state.labels, x, y)) continue;
+                    outside += (shown.pixel(x, y) & 0xffffff) != (written.pixel(x, y) & 0xffffff);
+                }
+            }
+            if (outside != 0) {
+                shown.save(dir.filePath(QStringLiteral("%1-shown.png").arg(step.name)));
+                dir.setAutoRemove(false);
+            }
+            QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1: %2 pixels outside the labels differ (pictures in %3)")
+                                                  .arg(QLatin1String(step.name)).arg(outside).arg(dir.path())));
+            for (const auto& text : state.labels.texts) {
+                int ink = 0;
+                for (int y = text.box.top; y < text.box.Bottom(); ++y) {
+                    for (int x = text.box.left; x < text.box.Right(); ++x) ink += qGray(shown.pixel(x, y)) < 128;
+                }
+                QVERIFY2(ink > 0, text.text.c_str());
+            }
+            int stripInk = 0;
+            for (int y = kFormSize.height(); y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x) stripInk += qGray(shown.pixel(x, y)) < 128;
+            }
+            QVERIFY(stripInk > 100);
+            QString explanation;
+            for (const Place& place : Probe()) {
+                if (place.className == QLatin1String("Static") && place.client.top() >= scene.top() + kFormSize.height()) {
+                    explanation = place.text;
+                }
+            }
+            QCOMPARE(explanation, state.explanation);
+        }
+        Key("ctrl+q");
+        QVERIFY(program.process.waitForFinished(20000));
+    }
+    {
+        // Kept from the last start; the menu's switches (below the speeds) turn them off.
+        Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
+        QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+        QCOMPARE(sceneSize(), grown);
+        for (const int downs : {10, 11}) {
+            Key("shift+F10");
+            QTest::qWait(500);
+            for (int i = 0; i < downs; ++i) Key("Down");
+            Key("Return");
+            QTest::qWait(500);
+        }
+        QVERIFY(WaitFor([&] { return sceneSize() == kFormSize; }, 10000));
+        const QRect scene = Find(Probe(), QStringLiteral("TarnivelScene")).client;
+        QCOMPARE(SceneDifferences(Grab(scene), DriverPicture(QString(), dir.filePath(QStringLiteral("plain.png")))), 0);
+        Key("ctrl+q");
+        QVERIFY(program.process.waitForFinished(20000));
+    }
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs"), QStringLiteral("--explain")});
+    QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
+    QCOMPARE(sceneSize(), grown);
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+    ForgetSettings();
+}
+
+QTEST_MAIN(TestWineWindow)
 #include "tst_winewindow.moc"

@@ -7,9 +7,10 @@
 // window of the form, the frame first:
 //   CLASS ID shown|hidden LEFT TOP WIDTH HEIGHT TEXT
 // with the client area in screen coordinates, and last the window with the keyboard
-// focus, its class written "focus". With "box" it prints the same line for an error box
-// of the program (a dialog owned by the form) and its text, or "no box"; "box name FILE"
-// fills in the file name of the program's save dialog and presses its Save.
+// focus, its class written "focus". With "box" it prints the same line for a message box
+// of the program (a dialog owned by the form: the error box, "O programu") and its
+// texts, or "no box"; a text's line breaks are written "\n". "box name FILE" fills in
+// the file name of the program's save dialog and presses its Save.
 //
 // Also for the installer's tests:
 //   window_probe installer         the installer's window (a dialog whose title names
@@ -39,17 +40,23 @@ std::string Utf8(const wchar_t* text) {
 
 void Print(HWND window, const wchar_t* as = nullptr) {
     wchar_t className[64] = L"";
-    wchar_t text[256] = L"";
+    wchar_t text[2048] = L"";
     GetClassNameW(window, className, 64);
     if (as != nullptr) std::wcscpy(className, as);
-    GetWindowTextW(window, text, 256);
+    GetWindowTextW(window, text, 2048);
+    // One line a window: a line break of a box's text is written "\n", a CR dropped.
+    std::wstring oneLine;
+    for (const wchar_t* c = text; *c != L'\0'; ++c) {
+        if (*c == L'\n') oneLine += L"\\n";
+        else if (*c != L'\r') oneLine += *c;
+    }
     RECT client{};
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
     std::printf("%s %d %s %ld %ld %ld %ld %s\n", Utf8(className).c_str(), GetDlgCtrlID(window),
                 IsWindowVisible(window) ? "shown" : "hidden", origin.x, origin.y, client.right, client.bottom,
-                Utf8(text).c_str());
+                Utf8(oneLine.c_str()).c_str());
 }
 
 BOOL CALLBACK PrintChild(HWND window, LPARAM) {
