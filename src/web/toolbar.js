@@ -72,7 +72,16 @@ class TarnivelToolbar {
       } else if (entry.item === "languages") {
         this.parts.languageLabel.textContent = entry.caption;
       } else if (part) {
-        part.textContent = entry.caption;
+        // The key hint "(P)" is left out on a phone, which has no keys (page.css).
+        const hint = entry.keys && ` (${entry.keys})`;
+        if (hint && entry.caption.endsWith(hint)) {
+          part.textContent = entry.caption.slice(0, -hint.length);
+          const span = part.appendChild(document.createElement("span"));
+          span.className = "key-hint";
+          span.textContent = hint;
+        } else {
+          part.textContent = entry.caption;
+        }
       }
     }
   }
