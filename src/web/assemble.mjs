@@ -39,6 +39,17 @@ const cssAscii = (text) => text.replace(beyondAscii, (c) => `\\${c.codePointAt(0
 const jsAscii = (text) => text.replace(beyondAscii, (c) =>
   [...Array(c.length).keys()].map((i) => `\\u${c.charCodeAt(i).toString(16).padStart(4, "0")}`).join(""));
 
+// The page's own scripts without their whole-line comments, which are for their readers
+// in the source (a tenth of the file). A line inside a template literal is kept as it is.
+function withoutCommentLines(script) {
+  let inTemplate = false;
+  return script.split("\n").filter((line) => {
+    if (!inTemplate && /^\s*\/\//.test(line)) return false;
+    if ((line.replace(/\\./g, "").match(/`/g) || []).length % 2 === 1) inTemplate = !inTemplate;
+    return true;
+  }).join("\n");
+}
+
 const wasm = gzipSync(readFileSync(wasmPath), { level: constants.Z_BEST_COMPRESSION });
 // Where scripts do not run: the message in the page's own language (<html lang>), then in
 // the others, each marked with its language.
@@ -52,7 +63,7 @@ const parts = {
   "<!--NOSCRIPT-->": htmlAscii(noScript),
   "/*PAGE_CSS*/": cssAscii(read(cssPath)),
   "/*START_FORM*/": jsAscii(await recordStartForm(coreJsPath, wasmPath, languageCodes)),
-  "/*PAGE_JS*/": jsAscii([cataloguesPath, ...pageJsPaths].map(read).join("\n")),
+  "/*PAGE_JS*/": jsAscii(withoutCommentLines([cataloguesPath, ...pageJsPaths].map(read).join("\n"))),
   "/*WASM*/": wasm.toString("base64"),
   "/*CORE_JS*/": jsAscii(read(coreJsPath)),
 };
