@@ -86,10 +86,7 @@ class TarnivelOverlays {
   }
 
   showStrip() {
-    if (this.core) {
-      this.core._tarnivel_show_explanation_strip(this.explanation ? 1 : 0);
-      this.height = this.explanation ? this.read(this.core._tarnivel_explanation()).height : 0;
-    }
+    if (this.core) this.height = this.explanation ? this.read(this.core._tarnivel_explanation()).height : 0;
     // Off, the live region stays on the page, empty, so that a screen reader hears the
     // explanation when it is switched on.
     if (!this.stripHeight()) {

@@ -472,14 +472,15 @@
     if (phone.mode !== mode) mirror(); else reaches.place();
   }
 
-  // The form's height with the explanation's strip, when it is on show (the core's plan
-  // counts it).
-  const formHeight = () => H + overlays.stripHeight();
+  // The form's height with the explanation's strip, where it is on show under the form
+  // (on a phone it is under the panel); the core's plan counts it.
+  const formHeight = () => H + (phone.mode ? 0 : overlays.stripHeight());
 
   // The core's fit plan for a room of device pixels, {scale, width, height}, or before it
   // runs the one it recorded (fit.js).
   function fitPlan(deviceWidth, deviceHeight) {
     if (core) {
+      core._tarnivel_show_explanation_strip(formHeight() > H ? 1 : 0);
       const [scale, width, height] = new Int32Array(core.HEAPU8.buffer, core._tarnivel_fit_plan(deviceWidth, deviceHeight, 0, 0), 3);
       return { scale, width, height };
     }
@@ -645,6 +646,7 @@
   build(atStart.controls);
   reaches.build(controls);
   buildToolbar();
+  phone.carry(toolbarParts.switches(), document.getElementById("explanation"));
   toolbarParts.showFullScreen(false);
   toolbar.hidden = false;
   showLanguage(language);

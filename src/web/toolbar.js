@@ -93,6 +93,11 @@ class TarnivelToolbar {
     this.parts.speeds.value = String(pace.slowdown);
   }
 
+  // The switches of the labels and the explanation, which a phone puts elsewhere.
+  switches() {
+    return [this.parts["toggle-labels"], this.parts["toggle-explanation"]];
+  }
+
   // The labels and the explanation switched on or off.
   showSwitches({ labels, explanation }) {
     this.parts["toggle-labels"].setAttribute("aria-pressed", String(labels));

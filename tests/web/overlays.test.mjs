@@ -72,21 +72,21 @@ for (const engine of engines) {
     after(async () => { await browser?.close(); });
 
     test("the explanation: each state's text as the driver's, in a polite live region the fit counts", async () => {
-      // The form fits at its own size, but not with the strip too: it shrinks to keep the
-      // strip on screen.
-      const viewport = { width: 1400, height: 540 };
+      // The form fills the height above the toolbar: with the strip it shrinks to keep the
+      // strip on screen (still above its own size, so not laid out for a phone).
+      const viewport = { width: 1400, height: 700 };
       const tab = await browser.open({ viewport });
       const strip = "#explanation";
       assert.equal(await tab.attribute(strip, "aria-live"), "polite");
       assert.equal(await tab.text(strip), "", "off at start");
       assert.deepEqual(await pressed(tab), ["false", "false"]);
       const before = await tab.box("#scene");
-      assert.equal(before.width, W);
       await tab.press("v");
       assert.deepEqual(await pressed(tab), ["false", "true"]);
       const form = await tab.box("#scene");
       const under = await tab.box(strip);
-      assert.ok(form.width < before.width, `the form ${form.width} wide, ${before.width} without the strip`);
+      assert.ok(form.width < before.width && form.width >= W, `the form ${form.width} wide, ${before.width} without the strip`);
+      assert.equal(await tab.attribute("html", "data-phone"), null);
       assert.ok(Math.abs(under.y - (form.y + form.height)) < 1, "the strip lies under the form");
       assert.ok(Math.abs(under.width - form.width) < 1, "the strip is as wide as the form");
       const bar = await tab.box("#toolbar");
