@@ -213,7 +213,7 @@ bool VideoEncoder::Open() {
         av_dict_set(&options, "crf", "38", 0);
         av_dict_set(&options, "b", "0", 0);
         av_dict_set(&options, "deadline", "good", 0);
-        av_dict_set(&options, "cpu-used", "4", 0);
+        av_dict_set(&options, "cpu-used", "2", 0);   // 4 left the 20 fps loops at 0.38 of the GIF
         av_dict_set(&options, "row-mt", "1", 0);
     }
     code = avcodec_open2(c->encoder, codec, &options);

@@ -12,12 +12,16 @@
 namespace tarnivel {
 namespace {
 
-// The window and the driver load Qt and giflib from the system; the page carries
+// The window and the driver load Qt, giflib and FFmpeg (with its encoders x264 and
+// libvpx, for the videos) from the system; the page carries
 // emscripten's runtime and C and C++ libraries inside; the Windows programs are linked
 // statically with the MinGW-w64 runtime and GCC's libraries, and carry stb's PNG writer.
 constexpr Library kDesktop[] = {
     {"Qt 6", "LGPL-3.0-only"},
     {"giflib", "MIT"},
+    {"FFmpeg", "LGPL-2.1-or-later AND GPL-2.0-or-later"},
+    {"x264", "GPL-2.0-or-later"},
+    {"libvpx", "BSD-3-Clause"},
     {"GNU C++ Library", "GPL-3.0-or-later WITH GCC-exception-3.1"},
 };
 constexpr Library kWeb[] = {

@@ -80,7 +80,8 @@ TEST(About, EachEditionNamesTheLibrariesBuiltIntoIt) {
         return all;
     };
     EXPECT_EQ(names(Edition::Desktop),
-              "Qt 6: LGPL-3.0-only; giflib: MIT; GNU C++ Library: GPL-3.0-or-later WITH GCC-exception-3.1; ");
+              "Qt 6: LGPL-3.0-only; giflib: MIT; FFmpeg: LGPL-2.1-or-later AND GPL-2.0-or-later; "
+              "x264: GPL-2.0-or-later; libvpx: BSD-3-Clause; GNU C++ Library: GPL-3.0-or-later WITH GCC-exception-3.1; ");
     EXPECT_EQ(names(Edition::Web), "Emscripten: MIT OR NCSA; LLVM libc++, libc++abi: Apache-2.0 WITH LLVM-exception; "
                                    "musl libc: MIT; ");
     EXPECT_EQ(names(Edition::Windows), "MinGW-w64: ZPL-2.1 AND MIT AND BSD-3-Clause; GNU C++ Library, libgcc: "

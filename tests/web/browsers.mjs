@@ -17,7 +17,7 @@
 // The browser prefers `languages` (Czech unless a test says otherwise); `query` goes after
 // the page's address ("?lang=sk"). `init` runs in the page before its own scripts; with
 // `ready: false` open() waits only for the page to load, not for the core to run; `also`
-// (Chromium) lists the other addresses the page may load, a frame's.
+// lists the other addresses the page may load, a frame's.
 //
 // TARNIVEL_BROWSERS (default "chromium,firefox") chooses the engines that `engines` lists;
 // TARNIVEL_CHROMIUM and TARNIVEL_FIREFOX name the programs. No browser is ever downloaded.
@@ -210,13 +210,14 @@ const firefox = {
       browser,
       version: () => browser.version(),
       async open({ name, query = "", url = pageUrl(name) + query, viewport = { width: 1000, height: 600 }, scale = 1,
-                   clock = true, languages = kCzech, init = null, ready = true } = {}) {
+                   clock = true, languages = kCzech, init = null, ready = true, also = [] } = {}) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
         await page.evaluateOnNewDocument(preferLanguages, languages);
         if (init) await page.evaluateOnNewDocument(init);
         await page.setViewport({ ...viewport, deviceScaleFactor: scale });
         const tab = new PuppeteerTab(page, url, context);
+        tab.also = also;
         await page.setRequestInterception(true);
         page.on("request", (request) => {
           if (request.isInterceptResolutionHandled()) return;

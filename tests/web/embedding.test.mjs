@@ -12,12 +12,13 @@ import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { fileURLToPath } from "node:url";
 import { after, before, describe, test } from "node:test";
-import { chromium } from "./browsers.mjs";
+import { chromium, firefox } from "./browsers.mjs";
 import { pageUrl, runDriver, stateLine } from "./support.mjs";
 
 // Two web servers on this machine, as a learning platform and the school's web space:
 // the host page on one, the page itself on the other (another origin).
 let browser;
+let firefoxBrowser;
 const servers = [];
 function serve(answer) {
   const server = createServer((request, response) => {
@@ -32,12 +33,14 @@ let pageOrigin;
 let hostOrigin;
 before(async () => {
   browser = await chromium.launch();
+  firefoxBrowser = await firefox.launch();
   const file = readFileSync(fileURLToPath(pageUrl()));
   pageOrigin = await serve((url) => ["text/html", url.pathname === "/tarnivel.html" ? file : null]);
   hostOrigin = await serve((url) => ["text/html", url.pathname === "/host.html" ? hostPage(url.searchParams.get("src"), url.searchParams.has("allow")) : null]);
 });
 after(async () => {
   await browser?.close();
+  await firefoxBrowser?.close();
   for (const server of servers) server.close();
 });
 
@@ -55,10 +58,10 @@ function hostPage(src, allow) {
 </body></html>`;
 }
 
-async function openHost(allow, query) {
+async function openHost(allow, query, inBrowser = browser) {
   const src = `${pageOrigin}/tarnivel.html${query}`;
   const host = `${hostOrigin}/host.html?src=${encodeURIComponent(src)}${allow ? "&allow" : ""}`;
-  const tab = await browser.open({ url: host, ready: false, also: [src], viewport: { width: 1000, height: 700 }, touch: true });
+  const tab = await inBrowser.open({ url: host, ready: false, also: [src], viewport: { width: 1000, height: 700 }, touch: true });
   const frame = tab.page.frames().find((f) => f.url() === src);
   assert.ok(frame, "the frame is there");
   await frame.evaluate(() => window.tarnivel.ready);
@@ -103,6 +106,36 @@ describe("embedded in a frame", () => {
   test("a frame that does not allow full screen: the page offers none", async () => {
     const { tab, frame } = await openHost(false, "?lang=de");
     assert.equal(await frame.evaluate(() => document.documentElement.lang), "de");
+    assert.equal(await frame.evaluate(() => document.fullscreenEnabled), false);
+    assert.equal(await frame.evaluate(() => document.getElementById("fullscreen").hidden), true);
+    await tab.close();
+  });
+});
+
+describe("embedded in a frame, in Firefox", () => {
+  test("the link's language, keys, a click and full screen where allowed", async () => {
+    const { tab, frame } = await openHost(true, "?lang=sk&effect=el", firefoxBrowser);
+    assert.equal(await frame.evaluate(() => document.documentElement.lang), "sk");
+    assert.equal(await frame.evaluate(() => document.fullscreenEnabled), true);
+    await tab.page.focus("#before");
+    for (let i = 0; i < 8 && await frame.evaluate(() => document.activeElement.id) !== "ScrollBar2"; ++i) {
+      await tab.page.keyboard.press("Tab");
+    }
+    assert.equal(await frame.evaluate(() => document.activeElement.id), "ScrollBar2", "Tab reaches the slider");
+    await tab.page.keyboard.press("End");
+    const state = await frame.evaluate(() => window.tarnivel.state());
+    assert.equal(stateLine(state, "ScrollBar2"), stateLine(runDriver("click Panel3\nslide ScrollBar2 2\nstate\n").out, "ScrollBar2"));
+    await frame.click("#Panel2");
+    assert.equal(await frame.evaluate(() => document.getElementById("Panel2").getAttribute("aria-pressed")), "true");
+    await frame.click("#fullscreen");
+    await frame.waitForFunction(() => document.fullscreenElement !== null, { timeout: 3000 });
+    await frame.evaluate(() => document.exitFullscreen());
+    assert.deepEqual(tab.seen.errors, []);
+    await tab.close();
+  });
+
+  test("a frame that does not allow full screen: the page offers none", async () => {
+    const { tab, frame } = await openHost(false, "?lang=en", firefoxBrowser);
     assert.equal(await frame.evaluate(() => document.fullscreenEnabled), false);
     assert.equal(await frame.evaluate(() => document.getElementById("fullscreen").hidden), true);
     await tab.close();

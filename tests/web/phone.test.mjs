@@ -12,12 +12,9 @@
 // From one CSS pixel a form pixel up the page is as it was (screens.test.mjs).
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { chromium } from "./browsers.mjs";
+import { chromium, engines } from "./browsers.mjs";
 import { H, W, canvasPixels, driverPicture, runDriver, sceneDifferences } from "./support.mjs";
 
-let browser;
-before(async () => { browser = await chromium.launch(); });
-after(async () => { await browser?.close(); });
 
 // Boxes (CSS pixels) and font sizes of what a finger meets.
 function seen(tab) {
@@ -50,7 +47,11 @@ function seen(tab) {
 const overlap = (a, b) => a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5;
 const inside = (a, view) => a.x >= -0.01 && a.y >= -0.01 && a.x + a.width <= view.width + 0.01 && a.y + a.height <= view.height + 0.01;
 
-describe("phones", () => {
+for (const engine of engines) describe(`${engine.name}: phones`, () => {
+  let browser;
+  before(async () => { browser = await engine.launch(); });
+  after(async () => { await browser?.close(); });
+
   const phones = [[{ width: 360, height: 640 }, 3, "under"], [{ width: 640, height: 360 }, 3, "beside"]];
   for (const [viewport, ratio, mode] of phones) {
     for (const [language, overlays] of [["cs", ""], ["de", ""], ["en", ""], ["sk", ""], ["cs", "&labels=1&explain=1"], ["de", "&labels=1&explain=1"]]) {
@@ -100,6 +101,13 @@ describe("phones", () => {
       });
     }
   }
+});
+
+// A finger's tap and drag, and a window resized across the phone layout (Chromium's).
+describe("phones, by touch", () => {
+  let browser;
+  before(async () => { browser = await chromium.launch(); });
+  after(async () => { await browser?.close(); });
 
   test("360 x 640: a tap chooses the effect, a drag moves the slider, the picture is the driver's", async () => {
     const tab = await browser.open({ viewport: { width: 360, height: 640 }, scale: 3, touch: true });
