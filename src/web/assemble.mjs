@@ -39,8 +39,9 @@ const cssAscii = (text) => text.replace(beyondAscii, (c) => `\\${c.codePointAt(0
 const jsAscii = (text) => text.replace(beyondAscii, (c) =>
   [...Array(c.length).keys()].map((i) => `\\u${c.charCodeAt(i).toString(16).padStart(4, "0")}`).join(""));
 
-// The page's own scripts without their whole-line comments, which are for their readers
-// in the source (a tenth of the file). A line inside a template literal is kept as it is.
+// The page's own scripts without their whole-line comments and its style without any:
+// they are for the readers of the source (a tenth of the file). A line inside a template
+// literal is kept as it is.
 function withoutCommentLines(script) {
   let inTemplate = false;
   return script.split("\n").filter((line) => {
@@ -61,7 +62,7 @@ const noScript = [pageLanguage, ...languageCodes.filter((code) => code !== pageL
 
 const parts = {
   "<!--NOSCRIPT-->": htmlAscii(noScript),
-  "/*PAGE_CSS*/": cssAscii(read(cssPath)),
+  "/*PAGE_CSS*/": cssAscii(read(cssPath).replace(/\/\*[\s\S]*?\*\//g, "")),
   "/*START_FORM*/": jsAscii(await recordStartForm(coreJsPath, wasmPath, languageCodes)),
   "/*PAGE_JS*/": jsAscii(withoutCommentLines([cataloguesPath, ...pageJsPaths].map(read).join("\n"))),
   "/*WASM*/": wasm.toString("base64"),
