@@ -58,6 +58,8 @@ constexpr KeyBinding kWeb[] = {
     {Window, Key::Period, kNoModifier, Do(Action::StepOnce)},
     {Window, Key::Minus, kNoModifier, Do(Action::Slower)},
     {Window, Key::Plus, kNoModifier, Do(Action::Faster)},
+    {Window, Key::L, kNoModifier, Do(Action::ToggleLabels)},
+    {Window, Key::V, kNoModifier, Do(Action::ToggleExplanation)},
     {Slider, Key::Right, kNoModifier, Step(+1)},
     {Slider, Key::Up, kNoModifier, Step(+1)},
     {Slider, Key::PageUp, kNoModifier, Step(+1)},

@@ -57,6 +57,8 @@ constexpr MenuEntry kToolbar[] = {
     Entry(Action::TogglePause, TeacherText::Pause),
     Entry(Action::StepOnce, TeacherText::Step),
     kSpeeds,
+    Switch(Action::ToggleLabels, TeacherText::Labels),
+    Switch(Action::ToggleExplanation, TeacherText::Explanation),
     kLanguages,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::SavePicture, TeacherText::DownloadPicture),

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Links that open a lesson: the page's address may ask for a state,
-//   ?effect=pv|el&level=0|1|2&paused=1&speed=1|2|4&lang=CODE
+//   ?effect=pv|el&level=0|1|2&paused=1&speed=1|2|4&labels=1&explain=1&lang=CODE
 // which the page reaches after its start through the same actions as a click, a slider
 // move and the toolbar's choices. A value the page does not know is left out with a
 // warning on the console; the page starts as it would without it. "Sdílet odkaz" gives
@@ -12,12 +12,13 @@
 "use strict";
 
 class TarnivelLinks {
-  // The lesson `search` asks for: {effect, level, paused, slowdown}, null where it asks
+  // The lesson `search` asks for: {effect, level, paused, slowdown, labels, explanation},
+  // null where it asks
   // for nothing (or for something unknown: `warn` is told). The language is the
   // languages' (TarnivelLanguages.start); a code it does not know is warned of here.
   static read(search, languageCodes, warn = (text) => console.warn(text)) {
     const asked = new URLSearchParams(search || "");
-    const lesson = { effect: null, level: null, paused: null, slowdown: null };
+    const lesson = { effect: null, level: null, paused: null, slowdown: null, labels: null, explanation: null };
     const take = (name, values, set) => {
       const value = asked.get(name);
       if (value === null) return;
@@ -31,18 +32,23 @@ class TarnivelLinks {
     take("level", ["0", "1", "2"], (value) => { lesson.level = Number(value); });
     take("paused", ["0", "1"], (value) => { lesson.paused = value === "1"; });
     take("speed", ["1", "2", "4"], (value) => { lesson.slowdown = Number(value); });
+    take("labels", ["0", "1"], (value) => { lesson.labels = value === "1"; });
+    take("explain", ["0", "1"], (value) => { lesson.explanation = value === "1"; });
     take("lang", languageCodes, () => {});
     return lesson;
   }
 
   // The link of a state: `address` (the page's own, without its query) with the effect,
-  // the level, the pause and the speed where they differ from the start, and the language.
-  static write(address, { effect, level, paused, slowdown, language }) {
+  // the level, the pause, the speed, the labels and the explanation where they differ from
+  // the start, and the language.
+  static write(address, { effect, level, paused, slowdown, language, labels, explanation }) {
     const query = new URLSearchParams();
     query.set("effect", TarnivelLinks.effects[effect]);
     query.set("level", String(level));
     if (paused) query.set("paused", "1");
     if (slowdown !== 1) query.set("speed", String(slowdown));
+    if (labels) query.set("labels", "1");
+    if (explanation) query.set("explain", "1");
     query.set("lang", language);
     return address.split(/[?#]/)[0] + "?" + query.toString();
   }

@@ -31,6 +31,8 @@
   const announcement = document.getElementById("announcement");
   const heading = document.getElementById("heading");
   const shareNote = document.getElementById("share-note");
+  // The labels over the scene and the explanation under the form (overlays.js).
+  const overlays = new TarnivelOverlays(form, document.getElementById("explanation"), sharp.node);
 
   // The language: ?lang= in the address, else the browser's preferred languages, else
   // Czech; the choice in the page switches at once.
@@ -108,6 +110,7 @@
     });
     describe(looks.description);
     reaches.place();
+    overlays.update();
   }
 
   // A caption that in the font the browser actually gives (a missing family's substitute)
@@ -280,6 +283,10 @@
       whenRunning(savePicture);
     } else if (action === Action.about) {
       about.show(paceNow());
+    } else if (action === Action["toggle-labels"]) {
+      showOverlays({ labels: !overlays.labels }, true);
+    } else if (action === Action["toggle-explanation"]) {
+      showOverlays({ explanation: !overlays.explanation }, true);
     } else {
       dispatch(() => core._tarnivel_act(action, value));
     }
@@ -354,7 +361,9 @@
   // the core runs, through the same actions as the user's; "Sdílet odkaz" hands on the
   // link of the state on show.
 
-  function openLesson({ effect, level, paused, slowdown }) {
+  function openLesson({ effect, level, paused, slowdown, labels, explanation }) {
+    const kept = TarnivelOverlays.remembered();
+    showOverlays({ labels: labels ?? kept.labels, explanation: explanation ?? kept.explanation });
     if (effect !== null) dispatch(() => core._tarnivel_act(Action["choose-effect"], effect));
     if (level !== null) dispatch(() => core._tarnivel_act(Action["set-level"], level));
     whenRunning(() => {
@@ -372,7 +381,8 @@
     const slider = controls.find((control) => control.kind === "slider" && !control.node.hidden);
     const pace = paceNow();
     const link = TarnivelLinks.write(window.location.href, { effect: chosen >= 0 ? controls[chosen].effect : 0,
-      level: slider ? Number(slider.node.value) : 0, paused: pace.paused, slowdown: pace.slowdown, language });
+      level: slider ? Number(slider.node.value) : 0, paused: pace.paused, slowdown: pace.slowdown, language,
+      labels: overlays.labels, explanation: overlays.explanation });
     TarnivelLinks.share(link, document.title, tr, (text) => {
       shareNote.textContent = text;
       shareNote.hidden = false;
@@ -397,8 +407,15 @@
   }
 
   function afterEvent(byUser) {
-    if (byUser || core._tarnivel_controls_changed()) mirror();
+    if (byUser || core._tarnivel_controls_changed()) mirror(); else if (overlays.labels) overlays.update();
     showErrors();
+  }
+
+  // The labels and the explanation on or off, the toolbar's switches pressed or not; a
+  // choice of the user's is remembered.
+  function showOverlays(choice, remember = false) {
+    if (overlays.choose(choice, remember)) fit();
+    toolbarParts.showSwitches(overlays);
   }
 
   function showErrors() {
@@ -450,14 +467,20 @@
     form.dataset.scale = String(place.scale);
     if (place.crisp) delete form.dataset.smooth; else form.dataset.smooth = "";
     sharp.drawAt(place.drawnAt);
+    overlays.setScale(place.drawnAt || (place.crisp ? place.scale * ratio : 1));
     // Into the phone's layout or out of it, the captions are sized and placed anew.
     if (phone.mode !== mode) mirror(); else reaches.place();
   }
+
+  // The form's height with the explanation's strip, where it is on show under the form
+  // (on a phone it is under the panel); the core's plan counts it.
+  const formHeight = () => H + (phone.mode ? 0 : overlays.stripHeight());
 
   // The core's fit plan for a room of device pixels, {scale, width, height}, or before it
   // runs the one it recorded (fit.js).
   function fitPlan(deviceWidth, deviceHeight) {
     if (core) {
+      core._tarnivel_show_explanation_strip(formHeight() > H ? 1 : 0);
       const [scale, width, height] = new Int32Array(core.HEAPU8.buffer, core._tarnivel_fit_plan(deviceWidth, deviceHeight, 0, 0), 3);
       return { scale, width, height };
     }
@@ -468,6 +491,7 @@
   // the top left of the viewport. With `largest`, as large as fits: the core's plan where
   // it fills the room (the sharp one, or a whole scale that does), else scaled smoothly.
   function placeIn(roomWidth, roomHeight, ratio, largest = false) {
+    const H = formHeight();
     const deviceWidth = Math.floor(roomWidth * ratio + 1e-6);
     const deviceHeight = Math.floor(roomHeight * ratio + 1e-6);
     const plan = fitPlan(deviceWidth, deviceHeight);
@@ -545,6 +569,11 @@
     // How the form is shown in a room of device pixels: {scale, width, height}, the
     // core's answer, or before it runs the page's from what the core recorded.
     fitPlan: (width, height) => fitPlan(width, height),
+    // The labels of the state on show as the core places them at a whole `scale`: texts
+    // with their boxes, the legend's sprites, the bracket (device pixels at that scale).
+    labels(scale = 1) {
+      return JSON.parse(needCore().UTF8ToString(core._tarnivel_labels(scale)));
+    },
     // The state block of the model on screen.
     state() {
       return needCore().UTF8ToString(core._tarnivel_state());
@@ -575,46 +604,10 @@
     if (!dialog.open) openDialog();
   }
 
-  // The first picture, as the core painted it when the page was written: rectangles of
-  // one colour, whole pixels, filled as one path a colour.
-  function drawStartPicture({ colours, rects }) {
-    const paths = colours.map(() => new Path2D());
-    for (let i = 0; i < rects.length; i += 5) paths[rects[i + 4]].rect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
-    colours.forEach((colour, c) => {
-      context.fillStyle = colour;
-      context.fill(paths[c]);
-    });
-  }
-
-  // The core, stored deflated in base64 in a script element that does not run
-  // (assemble.mjs): a promise of its compiled module, or null in a browser without
-  // WebAssembly or DecompressionStream.
-  function unpackCore() {
-    if (typeof DecompressionStream !== "function" || typeof WebAssembly !== "object") return null;
-    const packed = document.getElementById("core-wasm").textContent.trim();
-    let bytes;
-    if (typeof Uint8Array.fromBase64 === "function") {
-      bytes = Uint8Array.fromBase64(packed);
-    } else {
-      const text = atob(packed);
-      bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    }
-    // Written straight into the decompressor: a Blob's stream costs the page far more.
-    // A broken stream fails the compile below, which the page reports.
-    const inflate = new DecompressionStream("gzip");
-    const writer = inflate.writable.getWriter();
-    writer.write(bytes).catch(() => {});
-    writer.close().catch(() => {});
-    const response = new Response(inflate.readable, { headers: { "Content-Type": "application/wasm" } });
-    if (typeof WebAssembly.compileStreaming === "function") return WebAssembly.compileStreaming(response);
-    return response.arrayBuffer().then((wasm) => WebAssembly.compile(wasm));
-  }
-
   // The core takes over the form: it starts, speaks the language on show, paints its own
   // first picture (the one on show) and does what the user did meanwhile.
   function startCore() {
-    const compiling = unpackCore();
+    const compiling = tarnivelUnpackCore(document.getElementById("core-wasm"));
     if (!compiling) {
       fail(tr("Tento prohlížeč je příliš starý: Tarnivel potřebuje WebAssembly a DecompressionStream (Chrome, Edge nebo Firefox z roku 2023 a novější, Safari 16.4 a novější)."));
       return;
@@ -634,6 +627,7 @@
       module._tarnivel_start();
       core = module;
       performance.mark("tarnivel-started");
+      overlays.start(core);
       showLanguage(language);
       fit();
       core._tarnivel_paint_all();
@@ -652,11 +646,12 @@
   build(atStart.controls);
   reaches.build(controls);
   buildToolbar();
+  phone.carry(toolbarParts.switches(), document.getElementById("explanation"));
   toolbarParts.showFullScreen(false);
   toolbar.hidden = false;
   showLanguage(language);
   fit();
-  drawStartPicture(startForm.picture);
+  tarnivelDrawStartPicture(context, startForm.picture);
   sharp.enlarge(0, 0, W, H);
   performance.mark("tarnivel-shown");
   // At start the slider on show has the keyboard focus, as in the window.

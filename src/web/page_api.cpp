@@ -38,6 +38,7 @@
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
 #include "script/script_runner.h"
+#include "web/json_text.h"
 #include "web/page.h"
 #include "web/web_timer_service.h"
 
@@ -53,49 +54,6 @@ namespace {
 
 // The rows composed and handed to the canvas at a time.
 constexpr int kStripRows = 32;
-
-// Text written with <<, as the JSON below is.
-class JsonText {
-public:
-    JsonText& operator<<(std::string_view s) {
-        text_ += s;
-        return *this;
-    }
-    JsonText& operator<<(const char* s) {
-        text_ += s;
-        return *this;
-    }
-    JsonText& operator<<(char c) {
-        text_ += c;
-        return *this;
-    }
-    JsonText& operator<<(int n) {
-        char digits[12];
-        text_.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-        return *this;
-    }
-    std::string str() const { return text_; }
-
-private:
-    std::string text_;
-};
-
-constexpr char kHex[] = "0123456789abcdef";
-
-// A piece of JSON: a string with its quotes, backslashes and control bytes escaped.
-void Quote(JsonText& out, std::string_view text) {
-    out << '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out << '\\' << c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out << "\\u00" << kHex[(c >> 4) & 15] << kHex[c & 15];
-        } else {
-            out << c;
-        }
-    }
-    out << '"';
-}
 
 std::string CssColor(TColor color) {
     const Rgb rgb = ColorRgb(color);
@@ -152,6 +110,7 @@ Key KeyNamed(std::string_view name) {
         {"Escape", Key::Escape}, {"F11", Key::F11}, {"c", Key::C}, {"C", Key::C}, {"e", Key::E},
         {"E", Key::E}, {"f", Key::F}, {"F", Key::F}, {"q", Key::Q}, {"Q", Key::Q},
         {"p", Key::P}, {"P", Key::P}, {".", Key::Period}, {"-", Key::Minus}, {"+", Key::Plus},
+        {"l", Key::L}, {"L", Key::L}, {"v", Key::V}, {"V", Key::V},
     };
     for (const Named& named : kKeys) {
         if (named.name == name) return named.key;
@@ -217,7 +176,8 @@ public:
     //              "keys": "P"}, {"item": "speeds", "caption": "Rychlost", "keys": "- +"},
     //             {"item": "languages", "caption": "Jazyk", "keys": ""}, ...]}
     // A command's caption carries its key hint; "keys" are its keys for assistive
-    // technology (the speed choice's are slower's and faster's).
+    // technology (the speed choice's are slower's and faster's); a switch (the labels, the
+    // explanation) is "checkable".
     std::string PaceJson() const {
         Pace pace = PaceOf(timers_);
         pace.limit = limit_;
@@ -251,6 +211,7 @@ public:
             std::string keys;
             if (entry.item == MenuItem::Command) {
                 out << ",\"action\":\"" << ActionName(entry.command.action) << '"';
+                if (entry.checkable) out << ",\"checkable\":true";
                 keys = KeyHint(Platform::Web, entry.command);
             } else if (entry.item == MenuItem::Speeds) {
                 keys = KeyHint(Platform::Web, {Action::Slower, 0}) + " " + KeyHint(Platform::Web, {Action::Faster, 0});

@@ -10,8 +10,11 @@
 // held sideways); its captions are read at 15 to 16 CSS pixels and every target is at
 // least 44 x 44 CSS pixels as drawn. The picture is drawn as large as the rest of the
 // screen allows, smooth, and where the control panel was, the picture shows the form's
-// white (the panel is no longer there). From one CSS pixel a form pixel up nothing of
-// this applies and the page is as it always was.
+// white (the panel is no longer there). The explanation, which would be too small to read
+// under the picture, follows the panel at the panel's size; upright, where the toolbar
+// has room for two rows only, the switches of the labels and the explanation join the
+// panel too. From one CSS pixel a form pixel up nothing of this applies and the page is
+// as it always was.
 "use strict";
 
 class TarnivelPhone {
@@ -24,6 +27,26 @@ class TarnivelPhone {
     this.host = host;
     this.cover = cover;
     this.mode = "";
+    this.row = document.createElement("div");   // what joins the panel from the toolbar
+    this.row.className = "switches";
+    this.switches = [];
+    this.strip = null;
+  }
+
+  // The toolbar's switches and the explanation's strip, which join the panel on a phone,
+  // and where they go back to.
+  carry(switches, strip) {
+    const next = switches[switches.length - 1].nextSibling;
+    this.switches = switches.map((node) => ({ node, home: node.parentNode, next }));
+    this.strip = { node: strip, home: strip.parentNode, next: strip.nextSibling };
+  }
+
+  static put({ node, home, next }, into) {
+    if (into) {
+      if (node.parentNode !== into) into.appendChild(node);
+    } else if (node.parentNode !== home) {
+      home.insertBefore(node, next);
+    }
   }
 
   // Lays the page out for `mode`: "" (the form as it is), "under" or "beside".
@@ -32,16 +55,19 @@ class TarnivelPhone {
     this.mode = mode;
     const root = document.documentElement;
     // A control that leaves the document for a moment loses the focus: it gets it back.
-    const focused = this.panel.contains(document.activeElement) ? document.activeElement : null;
+    const focused = document.activeElement;
     if (mode) {
       root.dataset.phone = mode;
-      if (this.panel.parentNode !== this.host) this.host.appendChild(this.panel);
+      if (this.panel.parentNode !== this.host) this.host.append(this.panel, this.row);
     } else {
       delete root.dataset.phone;
       if (this.panel.parentNode !== this.home) this.home.insertBefore(this.panel, this.next);
+      this.row.remove();
     }
+    for (const place of this.switches) TarnivelPhone.put(place, mode === "under" ? this.row : null);
+    if (this.strip) TarnivelPhone.put(this.strip, mode ? this.host : null);
     this.cover.hidden = !mode;
-    if (focused && document.activeElement !== focused) focused.focus({ preventScroll: true });
+    if (focused && focused !== document.body && document.activeElement !== focused) focused.focus({ preventScroll: true });
   }
 
   // The form's place on a phone with the toolbar's top at `barTop`: the panel under or

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's toolbar, built from the teacher's menu for the page as the core gives it
-// (presentation/menu.h: the pause and step buttons, the speed choice, the language choice,
+// (presentation/menu.h: the pause and step buttons, the speed choice, the switches of the
+// labels and the explanation, the language choice,
 // the full-screen button, the picture's download and "O programu", each caption with its key): the page's own counterpart of
 // the window's context menu. It only builds and names the parts; what they do is the
 // page's (`on`).
@@ -20,7 +21,7 @@ class TarnivelToolbar {
       if (entry.item === "command") {
         part = this.add("button");
         part.type = "button";
-        if (entry.action === "toggle-pause") part.setAttribute("aria-pressed", "false");
+        if (entry.action === "toggle-pause" || entry.checkable) part.setAttribute("aria-pressed", "false");
         part.addEventListener("click", () => on.perform(entry.action));
       } else if (entry.item === "speeds") {
         part = this.add("select");
@@ -92,6 +93,17 @@ class TarnivelToolbar {
     this.parts.speeds.value = String(pace.slowdown);
   }
 
+  // The switches of the labels and the explanation, which a phone puts elsewhere.
+  switches() {
+    return [this.parts["toggle-labels"], this.parts["toggle-explanation"]];
+  }
+
+  // The labels and the explanation switched on or off.
+  showSwitches({ labels, explanation }) {
+    this.parts["toggle-labels"].setAttribute("aria-pressed", String(labels));
+    this.parts["toggle-explanation"].setAttribute("aria-pressed", String(explanation));
+  }
+
   showLanguage(code) {
     if (this.parts.languages.value !== code) this.parts.languages.value = code;
   }
@@ -116,4 +128,4 @@ class TarnivelToolbar {
 TarnivelToolbar.ids = { "toggle-pause": "pause", step: "step", "toggle-full-screen": "fullscreen", speeds: "speed",
                         languages: "language", "save-picture": "save-picture" };
 TarnivelToolbar.teachers = ["toggle-pause", "step", "slower", "faster"];
-TarnivelToolbar.needCore = [...TarnivelToolbar.teachers, "save-picture"];
+TarnivelToolbar.needCore = [...TarnivelToolbar.teachers, "save-picture", "toggle-labels", "toggle-explanation"];

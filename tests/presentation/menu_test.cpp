@@ -50,13 +50,14 @@ TEST(TeacherMenu, EachPlatformsEntriesInOrderWithTheirKeys) {
         "---", "[languages: Jazyk]", "---", "O programu\t", "Konec\tCtrl+Q"};
     EXPECT_EQ(Lines(Platform::Desktop, {}), window);
     EXPECT_EQ(Lines(Platform::Windows, {}), window);
-    for (const Platform platform : {Platform::Desktop, Platform::Windows}) {
+    for (const Platform platform : {Platform::Desktop, Platform::Windows, Platform::Web}) {
         for (const MenuEntry& entry : TeacherMenu(platform)) {
             const bool isSwitch = entry.command.action == Action::ToggleLabels || entry.command.action == Action::ToggleExplanation;
             EXPECT_EQ(entry.checkable, isSwitch) << MenuCaption(entry, {});
         }
     }
     EXPECT_EQ(Lines(Platform::Web, {}), (std::vector<std::string>{"Pozastavit\tP", "Krok\t.", "[speeds: Rychlost]",
+                                                                  "Popisky\tL", "Vysvětlení\tV",
                                                                   "[languages: Jazyk]", "Celá obrazovka\tF",
                                                                   "Uložit obrázek\t", "Sdílet odkaz\t",
                                                                   "O programu\t"}));
@@ -70,8 +71,8 @@ TEST(TeacherMenu, CaptionsComeFromTheCatalogue) {
     const LanguageScope german(*FindCatalogue("de"));
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(18), "[languages: Sprache]");
     EXPECT_EQ(Lines(Platform::Desktop, {}).at(10), "Beschriftungen\tL");
-    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(5), "Bild speichern\t");
-    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(6), "Link teilen\t");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(7), "Bild speichern\t");
+    EXPECT_EQ(Lines(Platform::Web, {true, 1}).at(8), "Link teilen\t");
     EXPECT_EQ(Lines(Platform::Web, {}).back(), "Über das Programm\t");
 }
 
@@ -95,8 +96,10 @@ TEST(TeacherMenu, MenuLineWritesTheHintAsThePlatformDoes) {
         {Platform::Desktop, 11, {}, "Explanation"},
         {Platform::Web, 0, {true, 1}, "Pause (P)"},
         {Platform::Web, 1, {}, "Step (.)"},
-        {Platform::Web, 4, {}, "Full screen (F)"},
-        {Platform::Web, 3, {}, "Language"},
+        {Platform::Web, 3, {}, "Labels (L)"},
+        {Platform::Web, 4, {}, "Explanation (V)"},
+        {Platform::Web, 6, {}, "Full screen (F)"},
+        {Platform::Web, 5, {}, "Language"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MenuLine(c.platform, TeacherMenu(c.platform)[c.entry], c.pace), c.line) << c.line;

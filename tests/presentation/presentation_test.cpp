@@ -312,6 +312,9 @@ TEST(Keys, MeanOneThingPerPlatform) {
         {Platform::Web, Window, Key::F, kCtrl, none},
         {Platform::Web, Window, Key::F, kAlt, none},
         {Platform::Web, Window, Key::None, kNoModifier, none},
+        {Platform::Web, Slider, Key::L, kNoModifier, {Action::ToggleLabels, 0}},
+        {Platform::Web, Window, Key::V, kShift, {Action::ToggleExplanation, 0}},
+        {Platform::Web, Window, Key::V, kCtrl, none},          // the browser's paste
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CommandForKey(c.platform, c.scope, c.key, c.modifiers), c.command)

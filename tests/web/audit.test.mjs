@@ -5,7 +5,8 @@
 // An outside audit: axe-core (a dev dependency, pinned) with the rules of WCAG 2.0, 2.1
 // and 2.2 at levels A and AA and its best practices, none switched off, on a desktop
 // screen and on a phone held upright and sideways, in Czech and English, in both
-// browsers, at start and with the other effect chosen. It finds nothing.
+// browsers, at start and with the other effect chosen, and with the labels and the
+// explanation on. It finds nothing.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -32,7 +33,7 @@ for (const engine of engines) {
 
     const screens = [[{ width: 1366, height: 768 }, 1], [{ width: 360, height: 640 }, 3], [{ width: 640, height: 360 }, 3]];
     for (const [viewport, scale] of screens) {
-      for (const lang of ["cs", "en"]) {
+      for (const lang of ["cs", "en", "cs&labels=1&explain=1"]) {
         test(`${viewport.width} x ${viewport.height}, ${lang}: nothing found`, async () => {
           const tab = await browser.open({ viewport, scale, query: `?lang=${lang}`, touch: viewport.width < 1000, clock: false });
           assert.deepEqual(await audit(tab), [], "at start");

@@ -18,7 +18,7 @@ function read(search) {
 }
 
 test("every parameter of a link", () => {
-  const none = { effect: null, level: null, paused: null, slowdown: null };
+  const none = { effect: null, level: null, paused: null, slowdown: null, labels: null, explanation: null };
   const cases = [
     ["", none],
     ["?effect=pv", { ...none, effect: 0 }],
@@ -29,7 +29,9 @@ test("every parameter of a link", () => {
     ["?paused=0", { ...none, paused: false }],
     ["?speed=1", { ...none, slowdown: 1 }],
     ["?speed=4", { ...none, slowdown: 4 }],
-    ["?effect=el&level=1&paused=1&speed=2&lang=de&utm_source=x", { effect: 1, level: 1, paused: true, slowdown: 2 }],
+    ["?labels=1&explain=0", { ...none, labels: true, explanation: false }],
+    ["?explain=1", { ...none, explanation: true }],
+    ["?effect=el&level=1&paused=1&speed=2&lang=de&utm_source=x", { ...none, effect: 1, level: 1, paused: true, slowdown: 2 }],
   ];
   for (const [search, lesson] of cases) assert.deepEqual(read(search), { lesson, warnings: [] }, search);
 });
@@ -48,10 +50,12 @@ test("values the page does not know are left out, each with a warning", () => {
     ["?speed=0.5", "speed=0.5", {}],
     ["?lang=xx", "lang=xx", {}],
     ["?lang=EN", "lang=EN", {}],
+    ["?labels=on&explain=1", "labels=on", { explanation: true }],
+    ["?explain=true", "explain=true", {}],
   ];
   for (const [search, named, set] of cases) {
     const { lesson, warnings } = read(search);
-    assert.deepEqual(lesson, { effect: null, level: null, paused: null, slowdown: null, ...set }, search);
+    assert.deepEqual(lesson, { effect: null, level: null, paused: null, slowdown: null, labels: null, explanation: null, ...set }, search);
     assert.equal(warnings.length, 1, search);
     assert.match(warnings[0], new RegExp(`^Tarnivel: ${named.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")} is ignored \\(`), search);
   }
@@ -61,17 +65,18 @@ test("the link of a state opens that state", () => {
   const address = "file:///home/teacher/tarnivel.html?effect=pv#top";
   const states = [
     { effect: 0, level: 0, paused: false, slowdown: 1, language: "cs" },
-    { effect: 1, level: 2, paused: true, slowdown: 4, language: "en" },
-    { effect: 0, level: 1, paused: false, slowdown: 2, language: "sk" },
+    { effect: 1, level: 2, paused: true, slowdown: 4, language: "en", labels: true },
+    { effect: 0, level: 1, paused: false, slowdown: 2, language: "sk", labels: true, explanation: true },
   ];
   for (const state of states) {
     const link = TarnivelLinks.write(address, state);
     assert.ok(link.startsWith("file:///home/teacher/tarnivel.html?effect="), link);
     const { lesson, warnings } = read(new URL(link).search);
     assert.deepEqual(warnings, []);
-    assert.deepEqual(lesson, { effect: state.effect, level: state.level, paused: state.paused || null, slowdown: state.slowdown === 1 ? null : state.slowdown });
+    assert.deepEqual(lesson, { effect: state.effect, level: state.level, paused: state.paused || null, slowdown: state.slowdown === 1 ? null : state.slowdown,
+                               labels: state.labels || null, explanation: state.explanation || null });
     assert.equal(new URL(link).searchParams.get("lang"), state.language);
   }
   assert.equal(TarnivelLinks.write("https://example.org/t.html", states[1]),
-               "https://example.org/t.html?effect=el&level=2&paused=1&speed=4&lang=en");
+               "https://example.org/t.html?effect=el&level=2&paused=1&speed=4&labels=1&lang=en");
 });

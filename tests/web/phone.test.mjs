@@ -7,6 +7,8 @@
 // pixels or more, every target at least 44 x 44 CSS pixels as drawn, nothing overlapping,
 // nothing scrolling, the toolbar within two rows, the picture as large as the rest allows
 // and still the driver's picture; a tap chooses the effect and a drag moves the slider.
+// With the labels and the explanation on, the explanation follows the panel at a size
+// that reads, and their switches keep the toolbar to two rows.
 // From one CSS pixel a form pixel up the page is as it was (screens.test.mjs).
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
@@ -23,11 +25,11 @@ function seen(tab) {
     };
     const shown = (node) => node.checkVisibility();
     const targets = {};
-    for (const node of document.querySelectorAll("#phone .effect, #phone input, #toolbar button, #toolbar select")) {
+    for (const node of document.querySelectorAll("#phone .effect, #phone input, #phone button, #toolbar button, #toolbar select")) {
       if (shown(node)) targets[node.id] = box(node);
     }
     const fonts = {};
-    for (const node of document.querySelectorAll("#phone .effect, #phone .caption, #toolbar button, #toolbar select")) {
+    for (const node of document.querySelectorAll("#phone .effect, #phone .caption, #phone button, #phone p:not(:empty), #toolbar button, #toolbar select")) {
       if (shown(node)) fonts[node.id] = parseFloat(getComputedStyle(node).fontSize);
     }
     const rows = new Set([...document.querySelectorAll("#toolbar > :not(.unseen)")].filter(shown).map((n) => Math.round(n.getBoundingClientRect().top)));
@@ -52,9 +54,9 @@ for (const engine of engines) describe(`${engine.name}: phones`, () => {
 
   const phones = [[{ width: 360, height: 640 }, 3, "under"], [{ width: 640, height: 360 }, 3, "beside"]];
   for (const [viewport, ratio, mode] of phones) {
-    for (const language of ["cs", "de", "en", "sk"]) {
-      test(`${viewport.width} x ${viewport.height}, ${language}: the controls ${mode} the picture, for a finger`, async () => {
-        const tab = await browser.open({ viewport, scale: ratio, touch: true, clock: false, query: `?lang=${language}` });
+    for (const [language, overlays] of [["cs", ""], ["de", ""], ["en", ""], ["sk", ""], ["cs", "&labels=1&explain=1"], ["de", "&labels=1&explain=1"]]) {
+      test(`${viewport.width} x ${viewport.height}, ${language}${overlays}: the controls ${mode} the picture, for a finger`, async () => {
+        const tab = await browser.open({ viewport, scale: ratio, touch: true, clock: false, query: `?lang=${language}${overlays}` });
         for (const effect of ["#Panel2", "#Panel3"]) {
           await tab.evaluate((q) => document.querySelector(q).click(), effect);
           const s = await seen(tab);
@@ -87,6 +89,12 @@ for (const engine of engines) describe(`${engine.name}: phones`, () => {
           }
           assert.equal(Object.keys(s.targets).filter((id) => /^(Panel|ScrollBar)/.test(id)).length, 3);
           for (const [id, size] of Object.entries(s.fonts)) assert.ok(size >= 12, `${id} at ${size} px`);
+          if (overlays) {
+            assert.ok(s.fonts.explanation >= 15, "the explanation follows the panel, at its size");
+            assert.ok(await tab.evaluate(() => document.querySelector("#phone #explanation") !== null));
+            // Beside the picture the panel's own scroll reaches it.
+            if (mode === "under") assert.ok(inside(await tab.box("#explanation"), viewport), "the explanation on screen");
+          }
         }
         assert.deepEqual(tab.seen.errors, []);
         await tab.close();

@@ -154,7 +154,9 @@ describe("the teacher's controls", () => {
                          text: entry.item === "languages" ? null : entry.caption, keys: entry.keys || null })), code);
     assert.deepEqual(await shown(), [
       { tag: "button", text: "Pozastavit (P)", keys: "P" }, { tag: "button", text: "Krok (.)", keys: "." },
-      { tag: "select", text: "Rychlost", keys: "- +" }, { tag: "select", text: null, keys: null },
+      { tag: "select", text: "Rychlost", keys: "- +" },
+      { tag: "button", text: "Popisky (L)", keys: "L" }, { tag: "button", text: "Vysvětlení (V)", keys: "V" },
+      { tag: "select", text: null, keys: null },
       { tag: "button", text: "Celá obrazovka (F)", keys: "F" },
       { tag: "button", text: "Uložit obrázek", keys: null }, { tag: "button", text: "Sdílet odkaz", keys: null },
       { tag: "button", text: "O programu", keys: null }]);
