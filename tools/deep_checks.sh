@@ -39,10 +39,8 @@ begin "a seeded random session of 40000 events under the sanitizers"
 "$build/bin/tarnivel-random" 40000 20261215
 
 begin "valgrind leak check of a long driver session"
-# The driver without FFmpeg (tarnivel-script-plain): valgrind stops at an instruction of
-# a library that Debian's FFmpeg loads at start. The session writes no video.
 valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
-  --error-exitcode=1 --quiet build/bin/tarnivel-script-plain tests/driver/long_session.script >/dev/null
+  --error-exitcode=1 --quiet build/bin/tarnivel-script tests/driver/long_session.script >/dev/null
 
 begin "a 20-second soak of the real window"
 SOAK_SEED=2024 tools/soak.sh 20

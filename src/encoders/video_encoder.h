@@ -14,6 +14,10 @@
 // The file is made in memory and written through ReplacingFile (opened by Open, so that a
 // bad path fails at once) by Finish: until then an older file of the same name stays as
 // it was, and a failure leaves no partial file.
+//
+// FFmpeg is loaded only when a video is opened: the encoding lives in the video module
+// (tarnivel-video.so, beside the program or in its modules folder), so that the window
+// and the driver start without FFmpeg's hundred-odd libraries.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +28,7 @@
 
 namespace tarnivel {
 
-class ReplacingFile;
+class VideoWriter;
 
 class VideoEncoder {
 public:
@@ -42,19 +46,12 @@ public:
     // `pixels`: width x height, 0xRRGGBB (the top byte is ignored), `stride` pixels a row.
     bool AddFrame(const std::uint32_t* pixels, std::ptrdiff_t stride);
     bool Finish();
-
-    const std::string& Error() const { return error_; }
+    const std::string& Error() const;
 
 private:
-    struct Codec;
-    bool Fail(const std::string& why);
-    bool FfmpegFailed(int code);
-    bool Drain(bool flush);
-
     std::string path_;
     int width_, height_, scale_, interval_;
-    std::unique_ptr<ReplacingFile> file_;
-    std::unique_ptr<Codec> codec_;
+    std::unique_ptr<VideoWriter> writer_;   // from the video module, once opened
     std::string error_;
 };
 

@@ -25,9 +25,9 @@ struct Run {
     QString out, err;
 };
 
-Run Driver(const QString& script) {
+Run Driver(const QString& script, const QString& program = QStringLiteral(TARNIVEL_SCRIPT)) {
     QProcess driver;
-    driver.start(QStringLiteral(TARNIVEL_SCRIPT), {});
+    driver.start(program, {});
     driver.write(script.toUtf8());
     driver.closeWriteChannel();
     driver.waitForFinished(600000);
@@ -47,6 +47,7 @@ private slots:
     void streamOfEachType();
     void theLoopIsSeamless();
     void badPathsFailAndKeepTheOlderFile();
+    void withoutTheVideoModuleAVideoFailsAndTheRestWorks();
 };
 
 void TestVideoWriter::streamOfEachType_data() {
@@ -149,6 +150,23 @@ void TestVideoWriter::badPathsFailAndKeepTheOlderFile() {
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("older"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"older.mp4"});
+}
+
+// A driver whose video module is missing (copied away from it) says so for a video, writes
+// nothing, and does everything else.
+void TestVideoWriter::withoutTheVideoModuleAVideoFailsAndTheRestWorks() {
+    QTemporaryDir dir;
+    const QString alone = dir.filePath("tarnivel-script");
+    QVERIFY(QFile::copy(QStringLiteral(TARNIVEL_SCRIPT), alone));
+    const QString video = dir.filePath("x.mp4");
+    const Run run = Driver("slide ScrollBar1 1\nvideo " + video + " 3\n", alone);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.startsWith("line 2: video: cannot write " + video + ": videos need tarnivel-video.so, which did not load"),
+             qPrintable(run.err));
+    QVERIFY(!QFile::exists(video));
+    const Run png = Driver("slide ScrollBar1 1\npng " + dir.filePath("x.png") + "\nstate\n", alone);
+    QCOMPARE(png.status, 0);
+    QVERIFY(!Png(dir.filePath("x.png")).isNull());
 }
 
 QTEST_MAIN(TestVideoWriter)
