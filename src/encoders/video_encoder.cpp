@@ -14,9 +14,16 @@
 
 #include "encoders/video_writer.h"
 
+#ifdef TARNIVEL_VIDEO_LINKED
+// Linked in (the sanitizers' build, src/encoders/CMakeLists.txt) rather than loaded.
+extern "C" tarnivel::VideoWriter* tarnivel_make_video_writer(const char* path, int width, int height, int scale,
+                                                             int intervalMs);
+#endif
+
 namespace tarnivel {
 namespace {
 
+#ifndef TARNIVEL_VIDEO_LINKED
 // The folder of the running program, from /proc/self/exe; empty if unknown.
 std::string ProgramFolder() {
     std::vector<char> path(4096);
@@ -25,31 +32,36 @@ std::string ProgramFolder() {
     const std::string program(path.data(), static_cast<std::size_t>(length));
     return program.substr(0, program.rfind('/'));
 }
+#endif
 
 // The module's entry point, looked for beside the program (the build folder) and then in
 // its library folder (installed); null with `why` if neither loads. Loaded once.
 MakeVideoWriter LoadModule(std::string& why) {
+#ifdef TARNIVEL_VIDEO_LINKED
+    why.clear();
+    return tarnivel_make_video_writer;
+#else
     static MakeVideoWriter make = nullptr;
-    static std::string failure;
-    if (make != nullptr || !failure.empty()) {
-        why = failure;
-        return make;
-    }
-    const std::string folder = ProgramFolder();
-    for (const std::string& place : {folder + "/" + kVideoModule,
-                                     folder + "/" TARNIVEL_VIDEO_MODULE_FROM_PROGRAM "/" + kVideoModule}) {
-        void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            failure = dlerror();
-            continue;
+    static std::string failure;   // why it did not load, once tried
+    if (make == nullptr && failure.empty()) {
+        const std::string folder = ProgramFolder();
+        std::string reason;
+        for (const std::string& place : {folder + "/" + kVideoModule,
+                                         folder + "/" TARNIVEL_VIDEO_MODULE_FROM_PROGRAM "/" + kVideoModule}) {
+            void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (module == nullptr) {
+                reason = dlerror();
+                continue;
+            }
+            make = reinterpret_cast<MakeVideoWriter>(dlsym(module, kMakeVideoWriter));
+            if (make != nullptr) break;
+            reason = place + " has no " + kMakeVideoWriter;
         }
-        make = reinterpret_cast<MakeVideoWriter>(dlsym(module, kMakeVideoWriter));
-        if (make != nullptr) break;
-        failure = place + " has no " + kMakeVideoWriter;
+        if (make == nullptr) failure = "videos need " + std::string(kVideoModule) + ", which did not load: " + reason;
     }
-    if (make != nullptr) failure.clear();
-    why = "videos need " + std::string(kVideoModule) + ", which did not load: " + failure;
+    why = failure;
     return make;
+#endif
 }
 
 }  // namespace

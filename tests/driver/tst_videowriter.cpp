@@ -155,6 +155,9 @@ void TestVideoWriter::badPathsFailAndKeepTheOlderFile() {
 // A driver whose video module is missing (copied away from it) says so for a video, writes
 // nothing, and does everything else.
 void TestVideoWriter::withoutTheVideoModuleAVideoFailsAndTheRestWorks() {
+#ifdef TARNIVEL_VIDEO_LINKED
+    QSKIP("this build links FFmpeg into the driver");
+#endif
     QTemporaryDir dir;
     const QString alone = dir.filePath("tarnivel-script");
     QVERIFY(QFile::copy(QStringLiteral(TARNIVEL_SCRIPT), alone));
