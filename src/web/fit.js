@@ -50,8 +50,14 @@ class TarnivelSharp {
   constructor(scene, node) {
     this.scene = scene;
     this.node = node;
-    this.context = node.getContext("2d", { alpha: false });
     this.scale = 0;   // the whole scale it holds, 0 while unused
+  }
+
+  // Its drawing context, made when the sharp canvas is first used: most screens never
+  // need it, and a context costs the first frame.
+  get context() {
+    if (!this.drawing) this.drawing = this.node.getContext("2d", { alpha: false });
+    return this.drawing;
   }
 
   // Shows the scene drawn at `scale` (then reduced by the form's transform), or with 0
@@ -92,8 +98,9 @@ class TarnivelSharp {
 // The font size in pixels at which `caption`, in the computed font `style` (of a node
 // drawn at its own size), is at most `room` pixels wide: its own size when it fits,
 // else a pixel smaller at a time; 1 when none fits.
-const tarnivelMeasuring = document.createElement("canvas").getContext("2d");
+let tarnivelMeasuring = null;   // made at the first measure
 function tarnivelFittingFontSize(style, caption, room) {
+  tarnivelMeasuring ||= document.createElement("canvas").getContext("2d");
   const widthAt = (pixels) => {
     tarnivelMeasuring.font = style.fontStyle + " " + style.fontWeight + " " + pixels + "px " + style.fontFamily;
     return tarnivelMeasuring.measureText(caption).width;

@@ -84,6 +84,7 @@
 
   function mirror() {
     const looks = looksNow();
+    const captioned = [];
     looks.controls.forEach((look, i) => {
       const control = controls[i];
       if (!control) return;
@@ -96,11 +97,10 @@
         node.dataset.bevel = look.bevel;
         node.setAttribute("aria-pressed", look.pressed ? "true" : "false");
         if (node.textContent !== look.caption) node.textContent = look.caption;
-        fitCaption(control, look);
+        if (look.shown) captioned.push({ control, i, look });
       } else if (control.kind === "label") {
         if (node.textContent !== look.caption) node.textContent = look.caption;
-        fitCaption(control, look);
-        placeCaption(control, i, look);
+        if (look.shown) captioned.push({ control, i, look });
       } else if (control.kind === "slider") {
         const value = String(look.value);
         if (node.value !== value) node.value = value;
@@ -108,45 +108,42 @@
         if (node.getAttribute("aria-label") !== look.name) node.setAttribute("aria-label", look.name);
       }
     });
+    fitCaptions(captioned);
     describe(looks.description);
     reaches.place();
     overlays.update();
   }
 
-  // A caption that in the font the browser actually gives (a missing family's substitute)
-  // is wider than its room is drawn at the next smaller size that fits; measured again
-  // whenever the caption or the font changes.
-  function fitCaption(control, look) {
-    if (!look.shown) return;
-    const node = control.node;
-    node.style.fontSize = "";
-    if (phone && phone.mode) {   // laid out for a finger, at its own sizes
-      control.fitted = null;
-      return;
+  // The captions on show (`captioned`: {control, i, look}) fitted to their rooms and
+  // placed. A caption that in the font the browser actually gives (a missing family's
+  // substitute) is wider than its room is drawn at the next smaller size that fits; a
+  // label's caption too long for its panel (in another language) starts further left,
+  // where the core says. Each is measured again only when its caption or its font
+  // changes. Every read is kept apart from every write, so that the browser works out
+  // the form's style once and its layout once, not once a control.
+  function fitCaptions(captioned) {
+    const finger = Boolean(phone && phone.mode);   // laid out for a finger, at its own sizes
+    for (const { control } of captioned) {
+      control.node.style.fontSize = "";
+      if (finger) control.fitted = control.measured = null;
     }
-    const style = getComputedStyle(node);
-    const key = [look.caption, style.fontStyle, style.fontWeight, style.fontSize, style.fontFamily].join("\n");
-    if (control.fitted !== key) {
+    if (finger) return;
+    for (const { control, look } of captioned) {
+      const style = getComputedStyle(control.node);
+      const key = [look.caption, style.fontStyle, style.fontWeight, style.fontSize, style.fontFamily].join("\n");
+      if (control.fitted === key) continue;
       control.fitted = key;
       const pixels = tarnivelFittingFontSize(style, look.caption, control.room);
       control.fontSize = pixels === parseFloat(style.fontSize) ? "" : pixels + "px";
     }
-    node.style.fontSize = control.fontSize;
-  }
-
-  // A caption too long for its panel (in another language) starts further left, where
-  // the core says; measured again whenever the label shows another caption.
-  function placeCaption(control, i, look) {
-    if (!look.shown) return;
-    if (phone && phone.mode) {   // laid out for a finger: measured again when back in the form
-      control.measured = null;
-      return;
-    }
-    if (control.measured !== look.caption + control.fontSize) {
+    for (const { control } of captioned) control.node.style.fontSize = control.fontSize;
+    const labels = captioned.filter(({ control }) => control.kind === "label");
+    for (const { control, i, look } of labels) {
+      if (control.measured === look.caption + control.fontSize) continue;
       control.measured = look.caption + control.fontSize;
       control.shift = captionLeft(i, control.node.offsetWidth) - look.left;
     }
-    if (control.shift) control.node.style.left = look.left + control.shift + "px";
+    for (const { control, look } of labels) if (control.shift) control.node.style.left = look.left + control.shift + "px";
   }
 
   // The core's CaptionLeft, or before it runs its answer for that width when the page
@@ -383,7 +380,7 @@
     const link = TarnivelLinks.write(window.location.href, { effect: chosen >= 0 ? controls[chosen].effect : 0,
       level: slider ? Number(slider.node.value) : 0, paused: pace.paused, slowdown: pace.slowdown, language,
       labels: overlays.labels, explanation: overlays.explanation });
-    TarnivelLinks.share(link, document.title, tr, (text) => {
+    TarnivelLinks.share(link, document.title, startForm.languages[language].texts, (text) => {
       shareNote.textContent = text;
       shareNote.hidden = false;
       clearTimeout(noteTimer);
@@ -521,7 +518,7 @@
   function showLanguage(code) {
     language = code;
     document.documentElement.lang = code;
-    heading.textContent = languages.pageTexts(code).heading;
+    heading.textContent = startForm.languages[code].texts.heading;
     toolbarParts.showLanguage(code);
     if (core) withText(code, (pointer, length) => core._tarnivel_set_language(pointer, length));
     toolbarParts.name(paceNow());
@@ -654,22 +651,24 @@
   tarnivelDrawStartPicture(context, startForm.picture);
   sharp.enlarge(0, 0, W, H);
   performance.mark("tarnivel-shown");
-  // At start the slider on show has the keyboard focus, as in the window.
-  focusShownSlider();
-  openLesson(TarnivelLinks.read(window.location.search, languages.codes));
-  // The core is unpacked and compiled once that frame is out (at once in a hidden tab,
-  // which draws no frame), and the page read to its end (the core's script comes after
-  // this one).
-  let coreAsked = false;
-  const askForCore = () => {
-    if (coreAsked) return;
-    coreAsked = true;
+  // Once that frame is out (at once in a hidden tab, which draws no frame): the keyboard
+  // focus on the slider on show, as in the window; the switches the page's storage
+  // remembers and the lesson its link asks for; then the core is unpacked and compiled,
+  // once the page is read to its end (the core's script comes after this one). Each
+  // would cost the first frame without showing in it (the focus a layout of the page, the
+  // storage a call to the browser); a remembered switch is shown pressed a frame later.
+  let afterFirstFrameDone = false;
+  const afterFirstFrame = () => {
+    if (afterFirstFrameDone) return;
+    afterFirstFrameDone = true;
+    if (document.activeElement === document.body) focusShownSlider();
+    openLesson(TarnivelLinks.read(window.location.search, languages.codes));
     if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", startCore, { once: true });
     else startCore();
   };
   requestAnimationFrame(() => {
     tarnivel.firstFrame = performance.now();
-    setTimeout(askForCore);
+    setTimeout(afterFirstFrame);
   });
-  if (document.visibilityState === "hidden") askForCore();
+  if (document.visibilityState === "hidden") afterFirstFrame();
 })();
