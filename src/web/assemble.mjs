@@ -27,8 +27,6 @@ if (!outPath || pageJsPaths.length === 0) {
 const read = (path) => readFileSync(path, "utf8");
 const catalogues = vm.runInNewContext(`${read(cataloguesPath)}\n;tarnivelCatalogues`);
 const languageCodes = Object.keys(catalogues).sort();
-const languagesPath = pageJsPaths.find((path) => path.endsWith("languages.js"));
-const languages = new (vm.runInNewContext(`${read(languagesPath)}\n;TarnivelLanguages`))(catalogues);
 
 // Every character beyond ASCII as an escape: in HTML a character reference, in CSS a hex
 // escape, in JavaScript a \u escape (UTF-16 units, so that strings, comments, regular
@@ -55,15 +53,16 @@ const wasm = gzipSync(readFileSync(wasmPath), { level: constants.Z_BEST_COMPRESS
 // Where scripts do not run: the message in the page's own language (<html lang>), then in
 // the others, each marked with its language.
 const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+const startForm = await recordStartForm(coreJsPath, wasmPath, languageCodes);
 const pageLanguage = /<html lang="([^"]+)"/.exec(read(shellPath))[1];
 const noScript = [pageLanguage, ...languageCodes.filter((code) => code !== pageLanguage)]
-  .map((code) => `<p${code === pageLanguage ? "" : ` lang="${code}"`}>${escapeHtml(languages.pageTexts(code).noScript)}</p>`)
+  .map((code) => `<p${code === pageLanguage ? "" : ` lang="${code}"`}>${escapeHtml(startForm.languages[code].texts.noScript)}</p>`)
   .join("\n");
 
 const parts = {
   "<!--NOSCRIPT-->": htmlAscii(noScript),
   "/*PAGE_CSS*/": cssAscii(read(cssPath).replace(/\/\*[\s\S]*?\*\//g, "")),
-  "/*START_FORM*/": jsAscii(await recordStartForm(coreJsPath, wasmPath, languageCodes)),
+  "/*START_FORM*/": jsAscii(`var tarnivelStartForm = ${JSON.stringify(startForm)};`),
   "/*PAGE_JS*/": jsAscii(withoutCommentLines([cataloguesPath, ...pageJsPaths].map(read).join("\n"))),
   "/*WASM*/": wasm.toString("base64"),
   "/*CORE_JS*/": jsAscii(read(coreJsPath)),

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The page's languages: which one it speaks and its own texts in it. The captions,
-// accessible names and the scene's description come from the core; the texts here are
-// those the page shows around it (the languages' names, the messages when the core
-// cannot start), taken from the catalogues at build time
+// accessible names, the scene's description and the page's words around the form come
+// from the core; the texts here are the languages' names and the messages when the core
+// cannot start, taken from the catalogues at build time
 // (tarnivelCatalogues, written from po/*.po). The choice follows the core's rule: the
 // first preferred language with a catalogue, its language and region before its
 // language alone, else Czech.
@@ -48,16 +48,6 @@ class TarnivelLanguages {
   text(code, czech) {
     const catalogue = this.catalogues[code];
     return (catalogue && catalogue.texts[czech]) || czech;
-  }
-
-  // The texts the page has before any script of it runs, in a language: assemble.mjs
-  // writes them into the page (the <noscript> message, the heading for screen readers).
-  pageTexts(code) {
-    const tr = (czech) => this.text(code, czech);
-    return {
-      noScript: tr("Tarnivel potřebuje JavaScript. Povolte v prohlížeči JavaScript pro tuto stránku, nebo požádejte o to správce školních počítačů."),
-      heading: tr("Tarnivel: PN přechod, fotovoltaický jev a elektroluminiscence"),
-    };
   }
 
   // A language's name in itself: "Čeština", "English".

@@ -54,10 +54,11 @@ class TarnivelLinks {
   }
 
   // Hands `link` on: the share sheet where there is one (a user who closes it has
-  // decided), else the clipboard. `note(text)` shows the outcome in `tr`'s words.
-  static share(link, title, tr, note) {
-    const copied = () => note(tr("Odkaz je ve schránce."));
-    const shown = () => note(tr("Odkaz nejde zkopírovat, tady je: {1}").replace("{1}", link));
+  // decided), else the clipboard. `note(text)` shows the outcome in the words of `texts`
+  // (the core's page texts: linkCopied, linkNotCopied).
+  static share(link, title, texts, note) {
+    const copied = () => note(texts.linkCopied);
+    const shown = () => note(texts.linkNotCopied.replace("{1}", link));
     if (typeof navigator.share === "function") {
       navigator.share({ title, url: link }).catch((error) => {
         if (!error || error.name !== "AbortError") TarnivelLinks.copy(link).then(copied, shown);

@@ -34,6 +34,7 @@
 #include "presentation/fit.h"
 #include "presentation/looks.h"
 #include "presentation/menu.h"
+#include "presentation/page_texts.h"
 #include "presentation/texts.h"
 #include "presentation/teacher_controls.h"
 #include "scene/compositor.h"
@@ -475,6 +476,21 @@ EMSCRIPTEN_KEEPALIVE int tarnivel_set_slowdown(int factor) { return page->SetSlo
 // The teacher's time and the toolbar's words as JSON; see Page::PaceJson.
 EMSCRIPTEN_KEEPALIVE const char* tarnivel_pace() {
     tarnivel::text = page->PaceJson();
+    return tarnivel::text.c_str();
+}
+
+// The page's own words in the language on show, as JSON: {"heading": "...", "noScript":
+// "...", "linkCopied": "...", "linkNotCopied": "... {1}"}. The form recorded at start
+// carries them in every language (start_form.mjs).
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_page_texts() {
+    tarnivel::JsonText out;
+    out << '{';
+    for (const tarnivel::PageText t : tarnivel::kPageTexts) {
+        out << (t == tarnivel::kPageTexts[0] ? "" : ",") << '"' << tarnivel::NameOf(t) << "\":";
+        tarnivel::Quote(out, tarnivel::Text(t));
+    }
+    out << '}';
+    tarnivel::text = out.str();
     return tarnivel::text.c_str();
 }
 

@@ -6,14 +6,15 @@
 // shows it in its first frame, before the core is unpacked and compiled, and hands over
 // to the core as soon as it runs (page.js). Everything here is the core's own answer,
 // asked of the very wasm that goes into the page: its first picture (as rectangles of
-// one colour), its controls, their looks and the teacher's words in every language, its
-// action names, where each label's caption starts for every width it may have, and its
-// fit plan for every room up to the largest scale recorded. Nothing is worked out twice:
+// one colour), its controls, their looks, the teacher's words and the page's own in
+// every language, its action names, where each label's caption starts for every width it
+// may have, and its fit plan for every room up to the largest scale recorded. Nothing is worked out twice:
 // when the core arrives the page asks it again and changes only what differs (the
 // browser tests check that nothing does).
 //
 //   import { recordStartForm } from "./start_form.mjs";
-//   const script = await recordStartForm(coreJsPath, wasmPath, languageCodes);
+//   const start = await recordStartForm(coreJsPath, wasmPath, languageCodes);
+//   const script = `var tarnivelStartForm = ${JSON.stringify(start)};`;
 import { readFileSync } from "node:fs";
 import vm from "node:vm";
 
@@ -74,7 +75,7 @@ export async function recordStartForm(coreJsPath, wasmPath, languageCodes) {
     // The canvas shows the scene; every word lies in the HTML over it.
     if (!paint().every((pixel, i) => pixel === picture[i])) throw new Error(`the first picture differs in "${code}"`);
     languages[code] = { controls: json(core._tarnivel_controls()), looks: json(core._tarnivel_looks()),
-                        pace: json(core._tarnivel_pace()) };
+                        pace: json(core._tarnivel_pace()), texts: json(core._tarnivel_page_texts()) };
   }
   if (errors.length) throw new Error(`the core reported: ${errors.join("; ")}`);
 
@@ -85,7 +86,7 @@ export async function recordStartForm(coreJsPath, wasmPath, languageCodes) {
     picture: rectangles(picture, layout.width, layout.height),
     languages,
   };
-  return `var tarnivelStartForm = ${JSON.stringify(start)};`;
+  return start;
 }
 
 // Where each label's caption starts, by its width in pixels, for every width up to its
