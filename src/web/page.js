@@ -119,24 +119,35 @@
   // substitute) is wider than its room is drawn at the next smaller size that fits; a
   // label's caption too long for its panel (in another language) starts further left,
   // where the core says. Each is measured again only when its caption or its font
-  // changes. Every read is kept apart from every write, so that the browser works out
-  // the form's style once and its layout once, not once a control.
+  // changes. Every read is kept apart from every write, so that the browser lays the
+  // form out once, not once a control; and a caption the layout shows on one line well
+  // within its room is taken as it is, without its computed style or a measure.
   function fitCaptions(captioned) {
     const finger = Boolean(phone && phone.mode);   // laid out for a finger, at its own sizes
-    for (const { control } of captioned) {
-      control.node.style.fontSize = "";
-      if (finger) control.fitted = control.measured = null;
-    }
-    if (finger) return;
-    for (const { control, look } of captioned) {
-      const style = getComputedStyle(control.node);
-      const key = [look.caption, style.fontStyle, style.fontWeight, style.fontSize, style.fontFamily].join("\n");
-      if (control.fitted === key) continue;
+    const fonts = document.documentElement.style;
+    const changed = [];
+    for (const entry of captioned) {
+      const { control, look } = entry;
+      const key = finger ? null : look.caption + "\n" + fonts.getPropertyValue(`--${control.kind}-font`);
+      if (!finger && control.fitted === key) continue;
       control.fitted = key;
+      control.node.style.fontSize = "";
+      if (finger) control.measured = null;
+      else changed.push(entry);
+    }
+    const scale = Number(form.dataset.scale || 1);
+    const roomy = changed.map(({ control }) => fitsOnOneLine(control.node, control.room - 0.5, scale));
+    changed.forEach(({ control, look }, n) => {
+      if (roomy[n]) {
+        control.fontSize = "";
+        return;
+      }
+      const style = getComputedStyle(control.node);
       const pixels = tarnivelFittingFontSize(style, look.caption, control.room);
       control.fontSize = pixels === parseFloat(style.fontSize) ? "" : pixels + "px";
-    }
-    for (const { control } of captioned) control.node.style.fontSize = control.fontSize;
+    });
+    for (const { control } of changed) if (control.fontSize) control.node.style.fontSize = control.fontSize;
+    if (finger) return;
     const labels = captioned.filter(({ control }) => control.kind === "label");
     for (const { control, i, look } of labels) {
       if (control.measured === look.caption + control.fontSize) continue;
@@ -144,6 +155,16 @@
       control.shift = captionLeft(i, control.node.offsetWidth) - look.left;
     }
     for (const { control, look } of labels) if (control.shift) control.node.style.left = look.left + control.shift + "px";
+  }
+
+  // Whether the browser lays `node`'s caption out on one line at most `room` form pixels
+  // wide, the form drawn at `scale` CSS pixels a form pixel; not known (false) where the
+  // page is not laid out (a frame that is not displayed).
+  function fitsOnOneLine(node, room, scale) {
+    const range = document.createRange();
+    range.selectNodeContents(node);
+    const lines = range.getClientRects();
+    return lines.length === 1 && lines[0].width > 0 && lines[0].width / scale <= room;
   }
 
   // The core's CaptionLeft, or before it runs its answer for that width when the page
