@@ -6,7 +6,8 @@
 //   file size of build-web/tarnivel.html, plain and gzipped;
 //   time to the first frame against a blank page that draws one frame on a canvas of the
 //     same size, opened alternately in the same run, in headless Chromium and Firefox
-//     (median of BENCH_RUNS each);
+//     (median of BENCH_RUNS each), and beside it the browsers' own first contentful
+//     paint, which also counts the frame's rendering;
 //   per-tick work (the handler, composing the stale rectangles, putting them on the
 //     canvas) as a share of the 50 ms interval, median and 95th percentile, at 1.9 V and
 //     under strong light, ticking in real time for BENCH_SECONDS each (Chromium); at 1.9 V
@@ -71,6 +72,7 @@ async function firstFrames(engine, blankUrl) {
   const browser = await engine.launch();
   versions.push(`${engine.name} ${await browser.version()}`);
   const times = Object.fromEntries(pages.map((p) => [p.name, []]));
+  const paints = Object.fromEntries(pages.map((p) => [p.name, []]));
   const marks = Object.fromEntries(Object.keys(markNames).map((k) => [k, []]));
   try {
     // One round first that is not counted: a browser's first page of a kind pays more.
@@ -84,6 +86,15 @@ async function firstFrames(engine, blankUrl) {
           await new Promise((resolve) => setTimeout(resolve, 10));
         }
         if (i >= 0) times[p.name].push(at);
+        // The browser's own first paint (Paint Timing), which also counts the frame's
+        // rendering: a second view of the same start, where the browser reports it.
+        const painted = await tab.evaluate(() => new Promise((resolve) => {
+          const seen = () => performance.getEntriesByName("first-contentful-paint")[0];
+          const started = performance.now();
+          const poll = () => (seen() ? resolve(seen().startTime) : performance.now() - started > 2000 ? resolve(null) : setTimeout(poll, 10));
+          poll();
+        }));
+        if (i >= 0 && painted !== null) paints[p.name].push(painted);
         if (i >= 0 && p.name === "tarnivel") {
           await tab.evaluate(() => window.tarnivel.ready);
           const seen = await tab.evaluate((names) => Object.fromEntries(Object.entries(names).map(([k, m]) => [k,
@@ -102,11 +113,18 @@ async function firstFrames(engine, blankUrl) {
   row(`first frame / blank canvas page, ${engine.name}`, "<= 1.5x",
       `${ratio.toFixed(2)}x (${median(times.tarnivel).toFixed(1)} ms / ${median(times.blank).toFixed(1)} ms; ` +
       `best runs ${best(times.tarnivel).toFixed(1)} / ${best(times.blank).toFixed(1)} ms)`, ratio <= 1.5);
+  if (paints.tarnivel.length && paints.blank.length) {
+    row("  first contentful paint / the blank page's, median", "",
+        `${(median(paints.tarnivel) / median(paints.blank)).toFixed(2)}x (${median(paints.tarnivel).toFixed(1)} ms / ` +
+        `${median(paints.blank).toFixed(1)} ms, ${paints.tarnivel.length} loads)`, true);
+  }
   row("  the page's way there, median ms after navigation", "",
       Object.entries(marks).map(([k, v]) => `${k} ${median(v).toFixed(0)}`).join(", "), true);
   for (const file of beside) {
     const r = median(times[file]) / median(times.blank);
-    row(`  beside it: ${file}`, "", `${r.toFixed(2)}x (${median(times[file]).toFixed(1)} ms)`, true);
+    const paint = paints[file].length && paints.blank.length
+      ? `; first contentful paint ${(median(paints[file]) / median(paints.blank)).toFixed(2)}x` : "";
+    row(`  beside it: ${file}`, "", `${r.toFixed(2)}x (${median(times[file]).toFixed(1)} ms)${paint}`, true);
   }
 }
 
