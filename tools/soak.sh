@@ -10,8 +10,11 @@
 #
 # Before sampling, a fixed tour shows every state once. Fails (status 1) when the program
 # dies, when a second top-level window of it appears (an error box), or when the resident
-# set grows: the median of the last third of the samples after warm-up against the median
-# of the first third, more than 10 % and more than 2 MiB. Status 2: it could not be set up.
+# set grows: after the warm-up and again at the end the window is given back its first
+# size and its resident set read three times a second apart; the end's median against
+# the warm-up's, more than 10 % and more than 2 MiB. (The resident set follows the
+# window's size, which the random user changes: only the same size compares.) Status 2:
+# it could not be set up.
 #
 # Usage: tools/soak.sh [DURATION_SECONDS] (default 20)
 # Environment: TARNIVEL_BIN (default build/bin/tarnivel), SOAK_SEED (default random),
@@ -98,9 +101,26 @@ click_in() {  # x y w h
   xdotool mousemove --window "$win" $(($1 + 2 + RANDOM % ($3 - 4))) $(($2 + 2 + RANDOM % ($4 - 4))) click 1
 }
 
+# The window's first size, given back before each reading of the resident set.
+read -r first_width first_height < <(xdotool getwindowgeometry --shell "$win" 2>/dev/null |
+  awk -F= '/^WIDTH=/ { w = $2 } /^HEIGHT=/ { h = $2 } END { print w, h }')
+# The median of three readings of VmRSS (KiB) a second apart, at the window's first size.
+rss_at_first_size() {
+  xdotool windowsize "$win" "$first_width" "$first_height" 2>/dev/null
+  sleep 1
+  local readings=()
+  for _ in 1 2 3; do
+    readings+=("$(awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null)")
+    sleep 1
+  done
+  printf '%s\n' "${readings[@]}" | sort -n | sed -n 2p
+}
+
 declare -A done_count=([click]=0 [key]=0 [drag]=0 [resize]=0)
 failure=''
-end=$((SECONDS + duration))
+# The random user for `$1` seconds.
+play() {
+local end=$((SECONDS + $1))
 while [ $SECONDS -lt $end ]; do
   alive || { failure=crash; break; }
   windows=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
@@ -133,6 +153,14 @@ while [ $SECONDS -lt $end ]; do
   done_count[$kind]=$((done_count[$kind] + 1))
   sleep 0.0$((1 + RANDOM % 9))
 done
+}
+
+play "$warmup"
+before=''
+[ -z "$failure" ] && before=$(rss_at_first_size)
+[ -z "$failure" ] && play $((duration > warmup ? duration - warmup : 0))
+after=''
+[ -z "$failure" ] && alive && after=$(rss_at_first_size)
 [ -z "$failure" ] && ! alive && failure=crash
 [ -z "$failure" ] && [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -gt 1 ] && failure=box
 hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null)
@@ -146,24 +174,17 @@ echo "soak: $duration s on $DISPLAY, seed $seed: $actions actions (${done_count[
      "${done_count[key]} keys, ${done_count[drag]} slider drags, ${done_count[resize]} resizes);" \
      "program CPU ${cpu:-?} s"
 
-# Medians of the first and last thirds of the samples after warm-up.
-verdict=$(awk -v warm="$warmup" '
-  $1 >= warm { v[n++] = $2 }
-  function median(lo, hi,   m, i, j, t, a) {
-    m = 0
-    for (i = lo; i < hi; i++) a[m++] = v[i]
-    for (i = 1; i < m; i++) { t = a[i]; for (j = i - 1; j >= 0 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
-    return m % 2 ? a[(m - 1) / 2] : (a[m / 2 - 1] + a[m / 2]) / 2
-  }
-  END {
-    if (n < 3) { print "few too few RSS samples after warm-up"; exit }
-    third = int(n / 3)
-    first = median(0, third); last = median(n - third, n)
+# The resident set at the window's first size, after the warm-up and at the end.
+if [ -n "$before" ] && [ -n "$after" ]; then
+  verdict=$(awk -v first="$before" -v last="$after" -v warm="$warmup" 'BEGIN {
     growth = last - first
-    printf "%s RSS after %d s warm-up: %d samples; first-third median %.1f MiB, last-third median %.1f MiB (%+.1f %%, %+.2f MiB)\n",
-      (growth > first * 0.10 && growth > 2048) ? "grew" : "flat", warm, n, first / 1024, last / 1024,
+    printf "%s RSS at the window'"'"'s first size, after %d s warm-up and at the end: %.1f MiB, %.1f MiB (%+.1f %%, %+.2f MiB)\n",
+      (growth > first * 0.10 && growth > 2048) ? "grew" : "flat", warm, first / 1024, last / 1024,
       100 * growth / first, growth / 1024
-  }' "$work/rss")
+  }')
+else
+  verdict="few no reading of the resident set at the window's first size"
+fi
 echo "${verdict#* }"
 [ -n "$hwm" ] && echo "peak RSS (VmHWM) $(awk -v k="$hwm" 'BEGIN { printf "%.1f", k / 1024 }') MiB"
 if grep -qv 'XDG_RUNTIME_DIR' "$work/app.log"; then
@@ -179,6 +200,6 @@ case ${failure:-${verdict%% *}} in
     for w in $(xdotool search --onlyvisible --pid "$app_pid"); do echo "  $(xdotool getwindowname "$w")"; done
     exit 1 ;;
   grew) echo "FAIL: the resident set grew"; exit 1 ;;
-  few) echo "FAIL: too few RSS samples; run longer than the warm-up"; exit 1 ;;
+  few) echo "FAIL: the resident set could not be read at the window's first size"; exit 1 ;;
   *) echo "pass" ;;
 esac
