@@ -120,39 +120,39 @@ declare -A done_count=([click]=0 [key]=0 [drag]=0 [resize]=0)
 failure=''
 # The random user for `$1` seconds.
 play() {
-local end=$((SECONDS + $1))
-while [ $SECONDS -lt $end ]; do
-  alive || { failure=crash; break; }
-  windows=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
-  if [ "$windows" -gt 1 ]; then failure=box; break; fi
-  r=$((RANDOM % 100))
-  if [ $r -lt 15 ]; then
-    click_in "${panel2[@]}"; kind=click
-  elif [ $r -lt 30 ]; then
-    click_in "${panel3[@]}"; kind=click
-  elif [ $r -lt 62 ]; then
-    xdotool key "${keys[RANDOM % ${#keys[@]}]}"; kind=key
-  elif [ $r -lt 72 ]; then
-    click_in "${slider[@]}"; kind=click  # an arrow, the track or the thumb
-  elif [ $r -lt 92 ]; then
-    # Press anywhere on the slider, move a few times (also beyond its ends), release.
-    y=$((slider[1] + 3 + RANDOM % (slider[3] - 6)))
-    args=(mousemove --window "$win" $((slider[0] + 2 + RANDOM % (slider[2] - 4))) $y mousedown 1)
-    for ((i = RANDOM % 4; i >= 0; i--)); do
-      args+=(sleep 0.02 mousemove --window "$win" $((slider[0] - 20 + RANDOM % (slider[2] + 40))) $y)
-    done
-    xdotool "${args[@]}" mouseup 1; kind=drag
-  else
-    if [ $((RANDOM % 4)) -eq 0 ]; then
-      xdotool windowsize "$win" 865 441
+  local end=$((SECONDS + $1))
+  while [ $SECONDS -lt $end ]; do
+    alive || { failure=crash; break; }
+    windows=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
+    if [ "$windows" -gt 1 ]; then failure=box; break; fi
+    r=$((RANDOM % 100))
+    if [ $r -lt 15 ]; then
+      click_in "${panel2[@]}"; kind=click
+    elif [ $r -lt 30 ]; then
+      click_in "${panel3[@]}"; kind=click
+    elif [ $r -lt 62 ]; then
+      xdotool key "${keys[RANDOM % ${#keys[@]}]}"; kind=key
+    elif [ $r -lt 72 ]; then
+      click_in "${slider[@]}"; kind=click  # an arrow, the track or the thumb
+    elif [ $r -lt 92 ]; then
+      # Press anywhere on the slider, move a few times (also beyond its ends), release.
+      y=$((slider[1] + 3 + RANDOM % (slider[3] - 6)))
+      args=(mousemove --window "$win" $((slider[0] + 2 + RANDOM % (slider[2] - 4))) $y mousedown 1)
+      for ((i = RANDOM % 4; i >= 0; i--)); do
+        args+=(sleep 0.02 mousemove --window "$win" $((slider[0] - 20 + RANDOM % (slider[2] + 40))) $y)
+      done
+      xdotool "${args[@]}" mouseup 1; kind=drag
     else
-      xdotool windowsize "$win" $((120 + RANDOM % 1081)) $((80 + RANDOM % 821))
-    fi
-    kind=resize
-  fi 2>/dev/null
-  done_count[$kind]=$((done_count[$kind] + 1))
-  sleep 0.0$((1 + RANDOM % 9))
-done
+      if [ $((RANDOM % 4)) -eq 0 ]; then
+        xdotool windowsize "$win" 865 441
+      else
+        xdotool windowsize "$win" $((120 + RANDOM % 1081)) $((80 + RANDOM % 821))
+      fi
+      kind=resize
+    fi 2>/dev/null
+    done_count[$kind]=$((done_count[$kind] + 1))
+    sleep 0.0$((1 + RANDOM % 9))
+  done
 }
 
 play "$warmup"

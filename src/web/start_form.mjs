@@ -8,9 +8,9 @@
 // asked of the very wasm that goes into the page: its first picture (as rectangles of
 // one colour), its controls, their looks, the teacher's words and the page's own in
 // every language, its action names, where each label's caption starts for every width it
-// may have, and its fit plan for every room up to the largest scale recorded. Nothing is worked out twice:
-// when the core arrives the page asks it again and changes only what differs (the
-// browser tests check that nothing does).
+// may have, and its fit plan for every room up to the largest scale recorded. Nothing is
+// worked out twice: when the core arrives the page asks it again and changes only what
+// differs (the browser tests check that nothing does).
 //
 //   import { recordStartForm } from "./start_form.mjs";
 //   const start = await recordStartForm(coreJsPath, wasmPath, languageCodes);
