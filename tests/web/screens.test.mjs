@@ -200,6 +200,9 @@ describe("every screen", () => {
     assert.equal(diff.count, 0, diff.found.join("; "));
     // A tap on the drawn button itself, and no double-tap zoom on the controls.
     seen = await layout(tab);
+    // A tap right after the drag's end may be taken by the browser for a touch that
+    // stops the drag's gesture, and make no click: the finger rests a moment first.
+    await page.waitForTimeout(500);
     await page.touchscreen.tap(seen.controls.Panel2.x + 10, seen.controls.Panel2.y + 2);
     assert.equal(await tab.state(), runDriver(script + "click Panel2\nstate\n").out, "after the tap on Panel2");
     for (const selector of ["#Panel2", "#Panel3", ".reach[data-for=Panel2]"]) {
