@@ -6,13 +6,15 @@
 // page was written (tarnivelStartForm), and the core itself, unpacked from the page.
 "use strict";
 
-// The first picture: rectangles of one colour, whole pixels, filled as one path a colour.
+// The first picture: the first colour over the whole canvas, then rectangles of the
+// others, whole pixels, filled as one path a colour.
 function tarnivelDrawStartPicture(context, { colours, rects }) {
   const paths = colours.map(() => new Path2D());
   for (let i = 0; i < rects.length; i += 5) paths[rects[i + 4]].rect(rects[i], rects[i + 1], rects[i + 2], rects[i + 3]);
   colours.forEach((colour, c) => {
     context.fillStyle = colour;
-    context.fill(paths[c]);
+    if (c === 0) context.fillRect(0, 0, context.canvas.width, context.canvas.height);
+    else context.fill(paths[c]);
   });
 }
 

@@ -14,7 +14,7 @@
 //
 //   import { recordStartForm } from "./start_form.mjs";
 //   const start = await recordStartForm(coreJsPath, wasmPath, languageCodes);
-//   const script = `var tarnivelStartForm = ${JSON.stringify(start)};`;
+//   const script = `var tarnivelStartForm = JSON.parse('${JSON.stringify(start)}');`;   // quotes escaped
 import { readFileSync } from "node:fs";
 import vm from "node:vm";
 
@@ -134,10 +134,28 @@ function fitPlans(core, layout) {
   return { byWidth: rows(true, layout.width), byHeight: rows(false, layout.height) };
 }
 
-// The picture as rectangles of one colour: each row's runs, a run joined to the one of
-// the same place and colour in the row above. {colours: ["#rrggbb"], rects: [x, y, w, h,
-// colour index, ...]}, drawn colour by colour.
+// The picture as rectangles of one colour over a ground: each row's runs, a run joined to
+// the one of the same place and colour in the row above. {colours: ["#rrggbb"], rects:
+// [x, y, w, h, colour index, ...]}: the first colour, the one that covers most, fills
+// the whole picture and has no rectangles (most of the form is its white); the others
+// are drawn over it, colour by colour.
 function rectangles(picture, width, height) {
+  const { colours, rects } = runs(picture, width, height);
+  const area = colours.map(() => 0);
+  for (let i = 0; i < rects.length; i += 5) area[rects[i + 4]] += rects[i + 2] * rects[i + 3];
+  const ground = area.indexOf(Math.max(...area));
+  const order = [ground, ...colours.keys()].filter((c, i) => i === 0 || c !== ground);
+  const index = new Map(order.map((c, i) => [c, i]));
+  const over = [];
+  for (let i = 0; i < rects.length; i += 5) {
+    if (rects[i + 4] !== ground) over.push(rects[i], rects[i + 1], rects[i + 2], rects[i + 3], index.get(rects[i + 4]));
+  }
+  return { colours: order.map((c) => colours[c]), rects: over };
+}
+
+// Each row's runs of one colour, a run joined to the one of the same place and colour in
+// the row above, as rectangles.
+function runs(picture, width, height) {
   const colours = [];
   const colourIndex = new Map();
   const rects = [];

@@ -49,7 +49,6 @@ class TarnivelToolbar {
       if (entry.item === "speeds" || TarnivelToolbar.needCore.includes(entry.action)) part.dataset.teacher = "";
       this.parts[name] = part;
     }
-    this.name(words);
   }
 
   add(tag) {
@@ -62,7 +61,8 @@ class TarnivelToolbar {
     return option;
   }
 
-  // Every word in the language on show.
+  // Every word in the language on show (the parts are built without words: the page names
+  // them in the language it shows first).
   name(words) {
     this.node.setAttribute("aria-label", words.toolbar);
     for (const entry of words.menu) {
