@@ -26,8 +26,10 @@ web="cmake make emscripten node-acorn"
 if ! command -v node >/dev/null 2>&1; then
   web="$web nodejs npm"
 fi
+# fonts-dejavu-core: the web checks' wide font (DejaVu Sans Mono), which a fresh Debian
+# with fonts-liberation alone lacks.
 tests="libgtest-dev libbenchmark-dev valgrind xvfb xauth xdotool openbox at-spi2-core python3-pyatspi
-node-acorn chromium firefox-esr gettext reuse"
+node-acorn chromium firefox-esr fonts-dejavu-core gettext reuse"
 # The Windows edition: the MinGW-w64 compiler with POSIX threads (std::thread), GoogleTest's
 # sources to build for Windows, the installer maker, icotool (the icon from its PNGs), netpbm (the
 # installer's picture), stb's image writer (the saved pictures' PNG), and Wine with a virtual display

@@ -127,8 +127,9 @@ for (const engine of engines) {
       await tab.close();
     });
 
-    // The captions in the widest font at hand: each one that would not fit is drawn
-    // smaller until it does; the form's own font keeps every caption at its size.
+    // The captions in a wide font (DejaVu Sans Mono, from fonts-dejavu-core, which
+    // tools/setup.sh --all installs): each one that would not fit is drawn smaller until
+    // it does; the form's own font keeps every caption at its size.
     test("every caption fits its control, in the form's font and in a wide one", async () => {
       // Each shown caption's width in form pixels, the room the core gives it, its size.
       const captions = (tab) => tab.evaluate(() => {
