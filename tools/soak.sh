@@ -72,16 +72,19 @@ xdotool mousemove --window "$win" 70 388 click 1 sleep 0.3 "${arrow_right[@]}" "
         mousemove --window "$win" 70 348 click 1 sleep 0.3 "${arrow_right[@]}" "${arrow_right[@]}" 2>/dev/null
 sleep 1
 
-# Once a second: the sample number and VmRSS in KiB.
-(
-  t=0
-  while rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null) && [ -n "$rss" ]; do
-    echo "$t $rss"
-    sleep 1
-    t=$((t + 1))
-  done
-) >"$work/rss" &
-sampler_pid=$!
+# With SOAK_RSS_LOG, once a second: the sample number and VmRSS in KiB, to look at; the
+# verdict reads the resident set itself, at the window's first size.
+if [ -n "${SOAK_RSS_LOG:-}" ]; then
+  (
+    t=0
+    while rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$app_pid/status" 2>/dev/null) && [ -n "$rss" ]; do
+      echo "$t $rss"
+      sleep 1
+      t=$((t + 1))
+    done
+  ) >"$work/rss" &
+  sampler_pid=$!
+fi
 
 alive() {
   local state
