@@ -26,7 +26,9 @@ int main(int argc, char* argv[]) {
     return tarnivel::RunProgram([&request] {
         tarnivel::ShowLanguage(*tarnivel::FindCatalogue(tarnivel::WindowLanguage(request)));
         auto window = std::make_unique<tarnivel::MainWindow>();
-        window->SetOverlays(tarnivel::StartWithLabels(request), tarnivel::StartWithExplanation(request));
+        for (const tarnivel::SwitchRow& row : tarnivel::SwitchRows()) {
+            window->Session().SetSwitch(row.which, tarnivel::StartsOn(request, row), false);
+        }
         window->SetStartScale(request.fitScale ? tarnivel::MainWindow::kFitScale : request.scale);
         // The lesson a shortcut asked for, as if the user had chosen it.
         for (const tarnivel::Command& command : request.lesson) window->Perform(command);

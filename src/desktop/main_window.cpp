@@ -31,12 +31,14 @@
 #include "desktop/program.h"
 #include "desktop/reduced_view.h"
 #include "desktop/saving.h"
+#include "desktop/window_keys.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 #include "presentation/fit.h"
 #include "presentation/about.h"
 #include "presentation/menu.h"
 #include "presentation/options.h"
+#include "presentation/pace_mark.h"
 
 namespace tarnivel {
 namespace {
@@ -65,108 +67,17 @@ QAccessibleInterface* WindowAccessibleFactory(const QString& className, QObject*
     return nullptr;
 }
 
-// A key of the presentation's table as Qt writes it.
-QKeySequence Sequence(const KeyBinding& binding) {
-    int key = 0;
-    switch (binding.key) {
-        case Key::None: return {};
-        case Key::Left: key = Qt::Key_Left; break;
-        case Key::Right: key = Qt::Key_Right; break;
-        case Key::Up: key = Qt::Key_Up; break;
-        case Key::Down: key = Qt::Key_Down; break;
-        case Key::PageUp: key = Qt::Key_PageUp; break;
-        case Key::PageDown: key = Qt::Key_PageDown; break;
-        case Key::Home: key = Qt::Key_Home; break;
-        case Key::End: key = Qt::Key_End; break;
-        case Key::Escape: key = Qt::Key_Escape; break;
-        case Key::F11: key = Qt::Key_F11; break;
-        case Key::C: key = Qt::Key_C; break;
-        case Key::E: key = Qt::Key_E; break;
-        case Key::F: key = Qt::Key_F; break;
-        case Key::Q: key = Qt::Key_Q; break;
-        case Key::S: key = Qt::Key_S; break;
-        // By the character they type, not by a shortcut (TeacherKeys).
-        case Key::P:
-        case Key::Period:
-        case Key::Minus:
-        case Key::Plus:
-        case Key::L:
-        case Key::V: return {};
-    }
-    if (binding.modifiers != kAnyModifiers) {
-        if (binding.modifiers & kShift) key |= Qt::SHIFT;
-        if (binding.modifiers & kCtrl) key |= Qt::CTRL;
-        if (binding.modifiers & kAlt) key |= Qt::ALT;
-        if (binding.modifiers & kMeta) key |= Qt::META;
-    }
-    return QKeySequence(key);
-}
-
-// The key P where the layout has no Latin letters: X11 key code 33 (evdev KEY_P + 8) on
-// X11 and Wayland, scan code 0x19 on Windows.
-bool IsKeyP(const QKeyEvent& event) {
-#ifdef Q_OS_WIN
-    return event.nativeScanCode() == 0x19;
-#else
-    return event.nativeScanCode() == 33;
-#endif
-}
-
-// The key of the presentation's table that a key event types, for the keys that go by
-// their character; Key::None for others.
-Key TypedKey(const QKeyEvent& event) {
-    const QString text = event.text();
-    if (text.size() != 1) return Key::None;
-    const QChar typed = text.front();
-    if (typed.isLetter() && typed.script() != QChar::Script_Latin && IsKeyP(event)) return Key::P;
-    const Key key = KeyOfCharacter(typed.unicode());
-    return GoesByCharacter(key) ? key : Key::None;
-}
-
-unsigned Modifiers(Qt::KeyboardModifiers held) {
-    return (held & Qt::ShiftModifier ? kShift : 0u) | (held & Qt::ControlModifier ? kCtrl : 0u) |
-           (held & Qt::AltModifier ? kAlt : 0u) | (held & Qt::MetaModifier ? kMeta : 0u);
-}
-
 }  // namespace
-
-// A key pressed anywhere in the window (a slider or a button has the focus) that goes by
-// the character it types (presentation/actions.h) is looked up before the control sees
-// it: Qt's shortcuts would miss P on a layout without Latin letters. A held key repeats
-// only where presentation/menu.h lets it (P pauses once). It watches the whole
-// application, since a key goes to the focused control; it belongs to the window and
-// goes with it.
-class MainWindow::TeacherKeys : public QObject {
-public:
-    explicit TeacherKeys(MainWindow* window) : QObject(window), window_(window) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-        if (static_cast<QWidget*>(watched)->window() != window_) return false;
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        const Key typed = TypedKey(key);
-        if (typed == Key::None) return false;
-        const Command command = CommandForKey(Platform::Desktop, KeyScope::Window, typed, Modifiers(key.modifiers()));
-        if (command.action == Action::None) return false;
-        if (!(key.isAutoRepeat() && IgnoresRepeat(command.action))) window_->Perform(command);
-        return true;
-    }
-
-private:
-    MainWindow* window_;
-};
 
 MainWindow::MainWindow(std::unique_ptr<QtTimerService> timers)
     : timers_(timers ? std::move(timers) : std::make_unique<QtTimerService>()),
-      form_(std::make_unique<TForm1>(*timers_)),
-      dispatcher_([this](const std::string& message) { ReportError(message); }) {
+      session_(std::make_unique<FormSession>(*timers_, static_cast<SessionPlatform&>(*this))) {
     static const bool accessibleFactoryInstalled = [] {
         QAccessible::installFactory(WindowAccessibleFactory);
         return true;
     }();
     Q_UNUSED(accessibleFactoryInstalled);
-    timers_->OnDue = [this](Timer& timer) { Dispatch([&timer] { timer.Tick(); }); };
-    form_->FormCreate();
+    timers_->OnDue = [this](Timer& timer) { session_->Tick(timer); };
 
     const FormLayout& stored = StoredForm();
     setWindowTitle(QString::fromUtf8(stored.caption.data(), static_cast<qsizetype>(stored.caption.size())));
@@ -174,16 +85,17 @@ MainWindow::MainWindow(std::unique_ptr<QtTimerService> timers)
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    view_ = std::make_unique<FormView>(*form_);
+    view_ = std::make_unique<FormView>(session_->Form());
     view_->OnCommand([this](Command command) { Perform(command); });
     viewport()->setPalette(view_->Widget().palette());
     viewport()->setAutoFillBackground(true);
     setWidget(&view_->Widget());
     saver_ = new Saver(
-        this, *form_, [this] { return ClientImage(); }, [this] { return Scale(); },
-        [this] { return Overlays{view_->Labelled(), view_->Explained()}; },
-        [this](const QString& message) { ShowError(message); });
-    BuildKeys();
+        this, session_->Form(), [this] { return ClientImage(); }, [this] { return Scale(); },
+        [this] { return Overlays{session_->On(Switch::Labels), session_->On(Switch::Explanation)}; },
+        [this](const QString& message) { ShowErrorBox(message); });
+    menu_ = std::make_unique<WindowMenu>(*this, *session_);
+    keys_ = new WindowKeys(*this, [this](Command command) { Perform(command); }, [this] { OpenMenuByKey(); });
 
     // At start the slider on show has the keyboard focus.
     if (ScrollBarView* slider = view_->ShownSlider()) slider->setFocus(Qt::OtherFocusReason);
@@ -197,199 +109,74 @@ MainWindow::~MainWindow() {
     view_.reset();
 }
 
-void MainWindow::BuildKeys() {
-    for (const KeyBinding& binding : KeyBindings(Platform::Desktop)) {
-        if (binding.scope != KeyScope::Window || GoesByCharacter(binding.key)) continue;
-        auto* shortcut = new QShortcut(Sequence(binding), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        shortcut->setAutoRepeat(!IgnoresRepeat(binding.command.action));
-        connect(shortcut, &QShortcut::activated, this, [this, command = binding.command] {
-            // A key runs exactly what a click on the button runs, through the button.
-            if (command.action == Action::ChooseEffect) {
-                SwitchByKey(static_cast<Effect>(command.value));
-            } else {
-                Perform(command);
-            }
-        });
-        if (binding.command.action == Action::LeaveFullScreen) {
-            shortcut->setEnabled(false);
-            leaveFullScreen_.push_back(shortcut);
-        }
-    }
-    qApp->installEventFilter(new TeacherKeys(this));
-    for (const QKeySequence& menuKey : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
-        auto* shortcut = new QShortcut(menuKey, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this] { OpenMenuByKey(); });
-    }
+void MainWindow::ShowChanges() {
+    view_->Mirror();
+    if (Reduced()) reduced_->update();
 }
 
-void MainWindow::Perform(Command command) {
-    switch (command.action) {
-        case Action::None: return;
-        case Action::ChooseEffect:
-        case Action::SetLevel:
-        case Action::StepLevel: break;
-        case Action::ToggleFullScreen: setWindowState(windowState() ^ Qt::WindowFullScreen); return;
-        case Action::LeaveFullScreen: setWindowState(windowState() & ~Qt::WindowFullScreen); return;
-        case Action::CopyPicture: QGuiApplication::clipboard()->setImage(ClientImage()); return;
-        case Action::Quit: close(); return;
-        case Action::TogglePause:
-        case Action::StepOnce:
-        case Action::Slower:
-        case Action::Faster: TeachAndShow(command.action); return;
-        case Action::SavePicture: saver_->SavePicture(); return;
-        case Action::SaveAnimation: saver_->SaveAnimation(); return;
-        case Action::ToggleLabels:
-            SetOverlays(!view_->Labelled(), view_->Explained());
-            RememberOverlays(view_->Labelled(), view_->Explained());
-            return;
-        case Action::ToggleExplanation:
-            SetOverlays(view_->Labelled(), !view_->Explained());
-            RememberOverlays(view_->Labelled(), view_->Explained());
-            return;
-        case Action::ShareLink: return;   // the page's alone
-        case Action::About: ShowAbout(); return;
-    }
-    if (const std::function<void()> event = ModelEvent(*form_, command)) Dispatch(event);
-}
+void MainWindow::SetTitle(std::string_view title) { setWindowTitle(FromUtf8(title)); }
 
-// A step's tick goes through the dispatcher as any tick does.
-void MainWindow::TeachAndShow(Action action) {
-    const Pace before = CurrentPace();
-    Timer* stepped = Teach(action, *timers_);
-    if (stepped != nullptr) Dispatch([stepped] { stepped->Tick(); });
-    const Pace after = PaceAfter(action, before, *timers_);
-    if (stepped != nullptr || after != before) ShowPace(before, stepped != nullptr, after.limit);
-}
-
-void MainWindow::ShowPace(Pace before, bool stepped, SpeedLimit limit) {
-    limit_ = limit;
-    const Pace pace = ShownPace();
-    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, pace)));
-    for (const auto& [action, entry] : captionedByPace_) action->setText(FromUtf8(MenuCaption(entry, pace)));
-    if (speedActions_ != nullptr) {
-        for (QAction* speed : speedActions_->actions()) speed->setChecked(speed->data().toInt() == pace.slowdown);
-    }
+void MainWindow::ShowPace(Pace pace) {
+    menu_->ShowPace(pace);
     PlaceMark();
     view_->SetPace(pace);
-    const QString told = FromUtf8(PaceAnnouncement(before, pace, stepped));
-    if (told.isEmpty()) return;
-    announced_ = told;
+}
+
+void MainWindow::Announce(std::string_view words) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(&view_->Widget(), told);
+    QAccessibleAnnouncementEvent event(&view_->Widget(), FromUtf8(words));
     QAccessible::updateAccessibility(&event);
+#else
+    static_cast<void>(words);
 #endif
 }
 
-// In full screen the state stands in small grey letters in the top left corner of the
-// white around the form, and only where it does not reach the form.
+void MainWindow::SetFullScreen(bool on) {
+    setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+}
+
+void MainWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(ClientImage()); }
+void MainWindow::SavePicture() { saver_->SavePicture(); }
+void MainWindow::SaveAnimation() { saver_->SaveAnimation(); }
+void MainWindow::Remember(const SwitchRow& row, bool on) { RememberSwitch(row, on); }
+void MainWindow::RememberLanguage(std::string_view code) { tarnivel::RememberLanguage(std::string(code)); }
+
+// In full screen, where the title cannot be seen, the state stands in a box in the top
+// left corner: of the white around the form where it fits there, else of the form.
 void MainWindow::PlaceMark() {
-    const QString words = FromUtf8(PaceWords(ShownPace()));
+    const QString words = FromUtf8(session_->MarkWords());
     if (!isFullScreen() || words.isEmpty()) {
         if (paceMark_ != nullptr) paceMark_->hide();
         return;
     }
+    const QScreen* shown = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    const PaceMarkLook look = MarkLookFor(shown != nullptr ? shown->geometry().height() : height());
     if (paceMark_ == nullptr) {
         paceMark_ = new QLabel(viewport());
         paceMark_->setObjectName(QStringLiteral("PaceMark"));
-        QPalette palette = paceMark_->palette();
-        palette.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-        paceMark_->setPalette(palette);
+        paceMark_->setAutoFillBackground(true);
+        paceMark_->setAlignment(Qt::AlignCenter);
     }
+    QPalette palette = paceMark_->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(look.ink));
+    palette.setColor(QPalette::Window, QColor::fromRgb(look.box));
+    paceMark_->setPalette(palette);
+    QFont font = paceMark_->font();
+    font.setPixelSize(look.letters);
+    paceMark_->setFont(font);
     paceMark_->setText(words);
-    paceMark_->adjustSize();
-    paceMark_->move(8, 8);
+    const QSize box(paceMark_->fontMetrics().horizontalAdvance(words) + 2 * look.padding, MarkHeight(look));
     const SceneView& scene = view_->Widget();
     const QRect form = Reduced() ? reduced_->FormArea() : QRect(scene.mapTo(viewport(), QPoint()), scene.size());
-    paceMark_->setVisible(!form.intersects(paceMark_->geometry()));
+    const Rect place = tarnivel::PlaceMark({box.width(), box.height()}, {form.x(), form.y(), form.width(), form.height()},
+                                           {viewport()->width(), viewport()->height()});
+    paceMark_->setGeometry(place.left, place.top, place.width, place.height);
+    paceMark_->show();
     paceMark_->raise();
 }
 
-QMenu& MainWindow::ContextMenu() {
-    if (menu_ != nullptr) return *menu_;
-    menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("ContextMenu"));
-    const Pace pace = CurrentPace();
-    for (const MenuEntry& entry : TeacherMenu(Platform::Desktop)) {
-        switch (entry.item) {
-            case MenuItem::Separator: menu_->addSeparator(); break;
-            case MenuItem::Command: {
-                QAction* action = menu_->addAction(FromUtf8(MenuCaption(entry, pace)));
-                // The keys are the window's own; the menu only shows them.
-                action->setShortcut(QKeySequence::fromString(
-                    QString::fromStdString(KeyHint(Platform::Desktop, entry.command)), QKeySequence::PortableText));
-                action->setShortcutContext(Qt::WidgetShortcut);
-                connect(action, &QAction::triggered, this, [this, command = entry.command] {
-                    // An effect through its button, as its key: the slider then has the focus.
-                    if (command.action == Action::ChooseEffect) {
-                        SwitchByKey(static_cast<Effect>(command.value));
-                    } else {
-                        Perform(command);
-                    }
-                });
-                if (entry.checkable) {
-                    action->setCheckable(true);
-                    const bool labels = entry.command.action == Action::ToggleLabels;
-                    action->setChecked(labels ? view_->Labelled() : view_->Explained());
-                    switches_.push_back({action, entry.command.action});
-                }
-                if (entry.caption != entry.whilePaused) captionedByPace_.push_back({action, entry});
-                if (entry.command.action == Action::SaveAnimation) saveAnimation_ = action;
-                break;
-            }
-            case MenuItem::Speeds: AddSpeeds(*menu_); break;
-            case MenuItem::Languages: AddLanguages(*menu_, MenuCaption(entry, pace)); break;
-        }
-    }
-    // At rest there is no loop to save: the entry says why.
-    menu_->setToolTipsVisible(true);
-    connect(menu_, &QMenu::aboutToShow, this, [this] {
-        if (saveAnimation_ == nullptr) return;
-        const QString reason = FromUtf8(UnavailableReason(*form_, {Action::SaveAnimation, 0}));
-        saveAnimation_->setEnabled(reason.isEmpty());
-        saveAnimation_->setToolTip(reason.isEmpty() ? saveAnimation_->text() : reason);
-        saveAnimation_->setStatusTip(reason);
-    });
-    ShowPace(pace, false);
-    return *menu_;
-}
-
-void MainWindow::AddSpeeds(QMenu& menu) {
-    speedActions_ = new QActionGroup(&menu);
-    for (const int slowdown : PacedTimerService::kSlowdowns) {
-        QAction* speed = menu.addAction(FromUtf8(SpeedCaption(slowdown)));
-        speed->setCheckable(true);
-        speed->setData(slowdown);
-        speedActions_->addAction(speed);
-        connect(speed, &QAction::triggered, this, [this, slowdown] {
-            const Pace before = CurrentPace();
-            timers_->SetSlowdown(slowdown);
-            if (CurrentPace() != before) ShowPace(before, false);
-        });
-    }
-}
-
-// Each language by its own name; the choice is kept for the next start.
-void MainWindow::AddLanguages(QMenu& menu, std::string_view caption) {
-    QMenu* languages = menu.addMenu(FromUtf8(caption));
-    languages->setObjectName(QStringLiteral("LanguageMenu"));
-    auto* languageGroup = new QActionGroup(languages);
-    for (const Catalogue& language : Catalogues()) {
-        QAction* entry = languages->addAction(FromUtf8(language.Name()));
-        entry->setCheckable(true);
-        entry->setChecked(&language == &ShownLanguage());
-        entry->setData(QString::fromUtf8(language.Code().data(), static_cast<qsizetype>(language.Code().size())));
-        languageGroup->addAction(entry);
-        connect(entry, &QAction::triggered, this, [this, &language] {
-            SetLanguage(language);
-            RememberLanguage(std::string(language.Code()));
-        });
-    }
-}
-
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    ContextMenu().popup(event->globalPos());
+    menu_->Menu().popup(event->globalPos());
     event->accept();
 }
 
@@ -398,47 +185,26 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void MainWindow::OpenMenuByKey() {
     QWidget* focused = QApplication::focusWidget();
     if (focused == nullptr || focused->window() != this) focused = viewport();
-    ContextMenu().popup(focused->mapToGlobal(QPoint(focused->width() / 2, focused->height() / 2)));
+    menu_->Menu().popup(focused->mapToGlobal(QPoint(focused->width() / 2, focused->height() / 2)));
 }
 
-// The button's own click, so the key runs exactly what the mouse runs (the form view
-// then gives the slider on show the focus, so the arrows work at once).
-void MainWindow::SwitchByKey(Effect effect) {
-    if (PanelButton* button = view_->Button(effect)) button->click();
-}
+void MainWindow::Dispatch(const std::function<void()>& event) { session_->Dispatch(event); }
 
-void MainWindow::Dispatch(const std::function<void()>& event) {
-    dispatcher_.Run(event);
+void MainWindow::SetLanguage(const Catalogue& language) { session_->SetLanguage(language, false); }
+
+void MainWindow::ShowLanguage() {
     view_->Mirror();
     if (Reduced()) reduced_->update();
+    menu_->Forget();
 }
 
-void MainWindow::SetLanguage(const Catalogue& language) {
-    ShowLanguage(language);
-    view_->Mirror();
-    if (Reduced()) reduced_->update();
-    // The menu is made afresh in the new language when it next opens (not here: this
-    // may run from one of its own entries).
-    if (menu_ != nullptr) {
-        menu_->deleteLater();
-        menu_ = nullptr;
-        captionedByPace_.clear();
-        speedActions_ = nullptr;
-    }
-    setWindowTitle(FromUtf8(PaceTitle(StoredForm().caption, ShownPace())));
-    PlaceMark();
+// The box opens once the Qt event that carried the handler call is done with, so that no
+// slider or button is left half way through a press under it.
+void MainWindow::ShowError(std::string_view message) {
+    QTimer::singleShot(0, this, [this, text = FromUtf8(message)] { ShowErrorBox(text); });
 }
 
-void MainWindow::ReportError(const std::string& message) {
-    // The box opens once the Qt event that carried the handler call is done with, so
-    // that no slider or button is left half way through a press under it.
-    const std::string_view shown = ErrorText(message);
-    QTimer::singleShot(0, this, [this, text = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))] {
-        ShowError(text);
-    });
-}
-
-void MainWindow::ShowError(const QString& message) {
+void MainWindow::ShowErrorBox(const QString& message) {
     view_->CancelPresses();
     QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                     QMessageBox::Ok, this);
@@ -498,16 +264,21 @@ FitPlan MainWindow::RoomPlan(QSize room, QMargins frame) {
     return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
 }
 
+void MainWindow::SetOverlays(bool labels, bool explanation) {
+    session_->SetSwitch(Switch::Labels, labels, false);
+    session_->SetSwitch(Switch::Explanation, explanation, false);
+}
+
 // The labels and the explanation's strip; the form grows by the strip, and the window
 // by the form at its scale (or the fit takes it, maximized or full screen).
-void MainWindow::SetOverlays(bool labels, bool explanation) {
+void MainWindow::ShowSwitches(const Switches& on) {
+    const bool labels = on.On(Switch::Labels);
+    const bool explanation = on.On(Switch::Explanation);
     const bool grows = explanation != view_->Explained();
-    const bool reduced = chosen_.Reduced();
-    ShowExplanationStrip(explanation);
+    // The strip is already counted in FormSize(); its width tells a reduced plan still.
+    const bool reduced = chosen_.size.width != chosen_.scale * FormSize().width;
     view_->SetOverlays(labels, explanation);
-    for (const auto& [action, toggles] : switches_) {
-        action->setChecked(toggles == Action::ToggleLabels ? labels : explanation);
-    }
+    menu_->ShowSwitches(on);
     if (!grows) return;
     QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     if (reduced && screen != nullptr) {
@@ -562,7 +333,7 @@ void MainWindow::ShowPlan(const FitPlan& plan) {
 // Maximized or full screen the form takes the room it has; otherwise the chosen scale.
 void MainWindow::FollowWindowState() {
     const bool fullScreen = isFullScreen();
-    for (QShortcut* shortcut : leaveFullScreen_) shortcut->setEnabled(fullScreen);
+    keys_->FollowFullScreen(fullScreen);
     const Qt::Alignment alignment = fullScreen ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
     if (this->alignment() != alignment) setAlignment(alignment);
     ShowPlan(fullScreen || isMaximized() ? RoomPlan(size()) : chosen_);

@@ -50,12 +50,13 @@
 #include <vector>
 
 #include "qt_form/form_view.h"
+#include "desktop/window_menu.h"
 #include "desktop/qt_timer_service.h"
-#include "model/dispatcher.h"
 #include "model/form.h"
 #include "presentation/actions.h"
 #include "presentation/fit.h"
 #include "presentation/menu.h"
+#include "presentation/session.h"
 #include "presentation/teacher_controls.h"
 
 class QAction;
@@ -66,10 +67,11 @@ class QMenu;
 namespace tarnivel {
 
 class ReducedView;
+class WindowKeys;
 class Saver;
 class SceneView;
 
-class MainWindow : public QScrollArea {
+class MainWindow : public QScrollArea, private SessionPlatform {
     Q_OBJECT
 public:
     // SetStartScale's "as large as fits the screen".
@@ -80,7 +82,10 @@ public:
     explicit MainWindow(std::unique_ptr<QtTimerService> timers = nullptr);
     ~MainWindow() override;
 
-    TForm1& Form() { return *form_; }
+    TForm1& Form() { return session_->Form(); }
+    // What the user does goes through the session (presentation/session.h); the window is
+    // its platform.
+    FormSession& Session() { return *session_; }
     SceneView& SceneWidget() { return view_->Widget(); }
 
     // Runs one event (a handler call) through the dispatcher and mirrors what it
@@ -89,16 +94,15 @@ public:
     // with what the handler had changed.
     void Dispatch(const std::function<void()>& event);
 
-    // Carries out what the user asked for: its model part through Dispatch, the rest
-    // (full screen, the clipboard, quitting, the teacher's controls) here.
-    void Perform(Command command);
+    // Carries out what the user asked for, through the session.
+    void Perform(Command command) { session_->Perform(command); }
 
     // The teacher's time on the window's timers.
     Pace CurrentPace() const { return PaceOf(*timers_); }
     // The last thing announced to assistive technology.
-    const QString& Announced() const { return announced_; }
+    QString Announced() const { return QString::fromStdString(session_->Announced()); }
     // The context menu, built on first use.
-    QMenu& ContextMenu();
+    QMenu& ContextMenu() { return menu_->Menu(); }
     // The save entries' work (desktop/saving.h).
     Saver& Saving() { return *saver_; }
     // The "O programu" box while it is open, else null.
@@ -119,7 +123,7 @@ public:
     void SetStartScale(int scale);
 
     // The labels on the diagram and the explanation under it (the window grows by its
-    // strip); the menu's switches follow.
+    // strip), as at start: not remembered.
     void SetOverlays(bool labels, bool explanation);
     // The scale the form is drawn at now.
     int Scale() const { return view_->Scale(); }
@@ -140,20 +144,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class TeacherKeys;
+    // The session's platform.
+    void ShowChanges() override;
+    void FocusShownSlider() override { view_->FocusShownSlider(); }
+    void SetTitle(std::string_view title) override;
+    void ShowPace(Pace pace) override;
+    void ShowSwitches(const Switches& on) override;
+    void ShowLanguage() override;
+    void Announce(std::string_view words) override;
+    bool FullScreen() const override { return isFullScreen(); }
+    void SetFullScreen(bool on) override;
+    void CopyPicture() override;
+    void SavePicture() override;
+    void SaveAnimation() override;
+    void Quit() override { close(); }
+    void ShowAbout() override;
+    void ShowError(std::string_view message) override;
+    void Remember(const SwitchRow& row, bool on) override;
+    void RememberLanguage(std::string_view code) override;
 
-    void BuildKeys();
-    void TeachAndShow(Action action);
-    void ShowPace(Pace before, bool stepped, SpeedLimit limit = SpeedLimit::None);
-    // The pace with the words of the last teacher's action that found the speed at its end.
-    Pace ShownPace() const { return {CurrentPace().paused, CurrentPace().slowdown, limit_}; }
     void PlaceMark();
     void OpenMenuByKey();
-    void AddSpeeds(QMenu& menu);
-    void AddLanguages(QMenu& menu, std::string_view caption);
-    void ReportError(const std::string& message);
-    void ShowError(const QString& message);
-    void ShowAbout();
+    void ShowErrorBox(const QString& message);
     void FollowWindowState();
     std::optional<QMargins> ReportedFrame() const;
     QMargins Frame() const;
@@ -161,26 +173,17 @@ private:
     void ShowPlan(const FitPlan& plan);
     bool Reduced() const;
     void FitToKnownFrame();
-    void SwitchByKey(Effect effect);
 
     std::unique_ptr<QtTimerService> timers_;
-    std::unique_ptr<TForm1> form_;
-    Dispatcher dispatcher_;
+    std::unique_ptr<FormSession> session_;
     std::unique_ptr<FormView> view_;   // after the model, which it refers to
-    std::vector<QShortcut*> leaveFullScreen_;
-    QMenu* menu_ = nullptr;
+    WindowKeys* keys_ = nullptr;
+    std::unique_ptr<WindowMenu> menu_;
     Saver* saver_ = nullptr;
-    QAction* saveAnimation_ = nullptr;   // disabled at rest, with the reason
     QPointer<QMessageBox> about_;
-    // The entries whose caption follows the pace (Pozastavit, Pokračovat).
-    std::vector<std::pair<QAction*, MenuEntry>> captionedByPace_;
-    QActionGroup* speedActions_ = nullptr;
-    QLabel* paceMark_ = nullptr;   // the state in full screen, in the margin
-    QString announced_;
-    SpeedLimit limit_ = SpeedLimit::None;
+    QLabel* paceMark_ = nullptr;   // the state in full screen
     QSize wanted_;   // the client size asked for before the first show
     FitPlan chosen_{1, FormSize()};   // the normal window's
-    std::vector<std::pair<QAction*, Action>> switches_;   // the menu's checkable entries
     ReducedView* reduced_ = nullptr;  // over the form, at a fractional scale
     bool fittedToScreen_ = false;
     std::optional<QMargins> fittedFrame_;   // the window system's frame last fitted to

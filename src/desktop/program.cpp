@@ -186,8 +186,6 @@ std::unique_ptr<QApplication> OpenDisplay(char* argv0) {
 namespace {
 
 const QString kLanguageSetting = QStringLiteral("language");
-const QString kLabelsSetting = QStringLiteral("labels");
-const QString kExplanationSetting = QStringLiteral("explanation");
 
 QSettings UserSettings() { return QSettings(QStringLiteral("tarnivel"), QStringLiteral("tarnivel")); }
 
@@ -203,19 +201,20 @@ void RememberLanguage(const std::string& code) {
     UserSettings().setValue(kLanguageSetting, QString::fromStdString(code));
 }
 
-bool StartWithLabels(const StartRequest& request) {
-    return request.labels || UserSettings().value(kLabelsSetting, false).toBool();
+namespace {
+
+QString SettingOf(const SwitchRow& row) {
+    return QString::fromUtf8(row.setting.data(), static_cast<qsizetype>(row.setting.size()));
 }
 
-bool StartWithExplanation(const StartRequest& request) {
-    return request.explain || UserSettings().value(kExplanationSetting, false).toBool();
+}  // namespace
+
+bool StartsOn(const StartRequest& request, const SwitchRow& row) {
+    const bool asked = row.which == Switch::Labels ? request.labels : request.explain;
+    return asked || UserSettings().value(SettingOf(row), false).toBool();
 }
 
-void RememberOverlays(bool labels, bool explanation) {
-    QSettings settings = UserSettings();
-    settings.setValue(kLabelsSetting, labels);
-    settings.setValue(kExplanationSetting, explanation);
-}
+void RememberSwitch(const SwitchRow& row, bool on) { UserSettings().setValue(SettingOf(row), on); }
 
 int RunProgram(const WindowFactory& makeWindow) {
     // Only the application name, not the display name, is set: Qt would append a display

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "presentation/actions.h"
+#include "presentation/switches.h"
 
 namespace tarnivel {
 
@@ -57,11 +58,10 @@ std::string WindowLanguage(const StartRequest& request);
 // Keeps a language chosen in the window in the user's settings, for the next start.
 void RememberLanguage(const std::string& code);
 
-// The labels and the explanation at start: on when asked on the command line, else as
-// last left in the window; and kept for the next start when switched.
-bool StartWithLabels(const StartRequest& request);
-bool StartWithExplanation(const StartRequest& request);
-void RememberOverlays(bool labels, bool explanation);
+// A switch (the labels, the explanation) at start: on when asked on the command line,
+// else as last left in the window; and kept for the next start when switched.
+bool StartsOn(const StartRequest& request, const SwitchRow& row);
+void RememberSwitch(const SwitchRow& row, bool on);
 
 using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
 

@@ -78,15 +78,13 @@ void FormView::Build() {
             }
             case ControlKind::EffectButton: {
                 auto* button = new PanelButton(static_cast<Panel&>(*control.element), parent);
-                // After a press, however made, the slider on show has the focus, so that
-                // the arrows move it at once; from the keyboard with its ring.
+                // The session then gives the slider on show the focus (FocusShownSlider),
+                // by the mouse's reason when the mouse pressed.
                 QObject::connect(button, &QAbstractButton::clicked, button,
                                  [this, button, effect = control.effect] {
+                                     clickedByMouse_ = button->ClickedByMouse();
                                      Send({Action::ChooseEffect, static_cast<int>(effect)});
-                                     if (ScrollBarView* slider = ShownSlider()) {
-                                         slider->setFocus(button->ClickedByMouse() ? Qt::MouseFocusReason
-                                                                                   : Qt::ShortcutFocusReason);
-                                     }
+                                     clickedByMouse_ = false;
                                  });
                 buttons_.emplace_back(control.effect, button);
                 widgets[i] = button;
@@ -125,6 +123,14 @@ void FormView::Build() {
                 break;
             }
         }
+    }
+}
+
+// After a press, however made, the slider on show has the focus, so that the arrows move
+// it at once; from the keyboard with its ring.
+void FormView::FocusShownSlider() {
+    if (ScrollBarView* slider = ShownSlider()) {
+        slider->setFocus(clickedByMouse_ ? Qt::MouseFocusReason : Qt::ShortcutFocusReason);
     }
 }
 

@@ -75,6 +75,8 @@ public:
     PanelButton* Button(Effect effect) const;
     // The slider view of the effect on show.
     ScrollBarView* ShownSlider() const;
+    // Gives it the focus, as after a press of an effect button.
+    void FocusShownSlider();
     // Forgets presses whose release will never come (a modal box opened meanwhile).
     void CancelPresses();
 
@@ -105,6 +107,7 @@ private:
     std::string description_;
     Pace pace_;
     int scale_ = 1;
+    bool clickedByMouse_ = false;   // while a mouse click's command is handed on
 };
 
 }  // namespace tarnivel

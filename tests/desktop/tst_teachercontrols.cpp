@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +83,7 @@ private slots:
     void aboutBox();
     void descriptionAndAnnouncements();
     void fullScreenMarkBesideTheForm();
+    void fullScreenMarkWithTheExplanation();
 
 private:
     QWidget* Focused() const { return QApplication::focusWidget(); }
@@ -428,6 +430,34 @@ void TestTeacherControls::fullScreenMarkBesideTheForm() {
     QTest::keyClick(window_.get(), Qt::Key_Escape);
     QTRY_VERIFY(!window_->isFullScreen());
     QVERIFY(!mark->isVisible());
+}
+
+// With the explanation's strip the form may fill the screen's height: the mark then
+// stands over the form's corner, still large enough to read from the back of a
+// classroom, and the form's own picture (what Ctrl+C and Ctrl+S take) is without it.
+void TestTeacherControls::fullScreenMarkWithTheExplanation() {
+    QStandardPaths::setTestModeEnabled(true);   // the switch is remembered
+    Show();
+    QTest::keyClick(Focused(), Qt::Key_V);
+    QTest::keyClick(window_.get(), Qt::Key_F11);
+    QTRY_VERIFY(window_->isFullScreen());
+    QTRY_COMPARE(window_->size(), window_->screen()->geometry().size());
+    const QImage form = window_->ClientImage();
+
+    QTest::keyClick(Focused(), Qt::Key_P);
+    auto* mark = window_->findChild<QLabel*>("PaceMark");
+    QVERIFY(mark != nullptr);
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->text(), QStringLiteral("pozastaveno"));
+    QVERIFY(mark->height() * 768 >= 20 * window_->screen()->geometry().height());
+    QVERIFY(window_->rect().contains(QRect(mark->mapTo(window_.get(), QPoint()), mark->size())));
+    QCOMPARE(window_->ClientImage(), form);
+
+    QTest::keyClick(Focused(), Qt::Key_P);
+    QVERIFY(!mark->isVisible());
+    QTest::keyClick(Focused(), Qt::Key_V);
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!window_->isFullScreen());
 }
 
 QTEST_MAIN(TestTeacherControls)
