@@ -5,8 +5,10 @@
 #include "presentation/actions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "presentation/controls.h"
+#include "presentation/switches.h"
 
 namespace tarnivel {
 namespace {
@@ -25,7 +27,7 @@ constexpr Command Do(Action action) { return {action, 0}; }
 using enum KeyScope;
 
 // The desktop's slider is the Windows scroll bar: Down and Page Down go right (up).
-constexpr KeyBinding kDesktop[] = {
+constexpr KeyBinding kDesktopOwn[] = {
     {Window, Key::F, kAlt, Choose(Effect::Photovoltaic)},
     {Window, Key::E, kAlt, Choose(Effect::Electroluminescence)},
     {Window, Key::C, kCtrl, Do(Action::CopyPicture)},
@@ -39,8 +41,6 @@ constexpr KeyBinding kDesktop[] = {
     {Window, Key::Period, kNoModifier, Do(Action::StepOnce)},
     {Window, Key::Minus, kNoModifier, Do(Action::Slower)},
     {Window, Key::Plus, kNoModifier, Do(Action::Faster)},
-    {Window, Key::L, kNoModifier, Do(Action::ToggleLabels)},
-    {Window, Key::V, kNoModifier, Do(Action::ToggleExplanation)},
     {Slider, Key::Right, kAnyModifiers, Step(+1)},
     {Slider, Key::Down, kAnyModifiers, Step(+1)},
     {Slider, Key::PageDown, kAnyModifiers, Step(+1)},
@@ -52,14 +52,12 @@ constexpr KeyBinding kDesktop[] = {
 };
 
 // The web's range input: Up and Page Up go up. Alt+F and Alt+E belong to the browser.
-constexpr KeyBinding kWeb[] = {
+constexpr KeyBinding kWebOwn[] = {
     {Window, Key::F, kNoModifier, Do(Action::ToggleFullScreen)},
     {Window, Key::P, kNoModifier, Do(Action::TogglePause)},
     {Window, Key::Period, kNoModifier, Do(Action::StepOnce)},
     {Window, Key::Minus, kNoModifier, Do(Action::Slower)},
     {Window, Key::Plus, kNoModifier, Do(Action::Faster)},
-    {Window, Key::L, kNoModifier, Do(Action::ToggleLabels)},
-    {Window, Key::V, kNoModifier, Do(Action::ToggleExplanation)},
     {Slider, Key::Right, kNoModifier, Step(+1)},
     {Slider, Key::Up, kNoModifier, Step(+1)},
     {Slider, Key::PageUp, kNoModifier, Step(+1)},
@@ -69,6 +67,18 @@ constexpr KeyBinding kWeb[] = {
     {Slider, Key::Home, kNoModifier, Set(ScrollBar::Min)},
     {Slider, Key::End, kNoModifier, Set(ScrollBar::Max)},
 };
+
+// A platform's own keys and the switches' keys, the same everywhere.
+template <std::size_t N>
+constexpr std::array<KeyBinding, N + kSwitchCount> WithSwitches(const KeyBinding (&own)[N]) {
+    std::array<KeyBinding, N + kSwitchCount> all{};
+    std::size_t k = 0;
+    for (const KeyBinding& binding : own) all[k++] = binding;
+    for (const SwitchRow& row : kSwitchRows) all[k++] = {Window, row.key, kNoModifier, Do(row.toggle)};
+    return all;
+}
+constexpr auto kDesktop = WithSwitches(kDesktopOwn);
+constexpr auto kWeb = WithSwitches(kWebOwn);
 
 bool ModifiersMatch(unsigned wanted, unsigned held) {
     if (wanted == kAnyModifiers) return true;
@@ -101,8 +111,11 @@ Key KeyOfCharacter(char32_t typed) {
 }
 
 bool GoesByCharacter(Key key) {
-    return key == Key::P || key == Key::Period || key == Key::Minus || key == Key::Plus || key == Key::L ||
-           key == Key::V;
+    if (key == Key::P || key == Key::Period || key == Key::Minus || key == Key::Plus) return true;
+    for (const SwitchRow& row : kSwitchRows) {
+        if (row.key == key) return true;
+    }
+    return false;
 }
 
 std::span<const KeyBinding> KeyBindings(Platform platform) {

@@ -4,7 +4,10 @@
 
 #include "presentation/menu.h"
 
+#include <array>
+
 #include "presentation/controls.h"
+#include "presentation/switches.h"
 #include "presentation/texts.h"
 
 namespace tarnivel {
@@ -18,15 +21,14 @@ constexpr MenuEntry Toggle(Action action, TeacherText caption, TeacherText while
 constexpr MenuEntry Choice(Effect effect, TeacherText caption) {
     return {MenuItem::Command, {Action::ChooseEffect, static_cast<int>(effect)}, caption, caption};
 }
-constexpr MenuEntry Switch(Action action, TeacherText caption) {
-    return {MenuItem::Command, {action, 0}, caption, caption, true};
-}
+// Where the switches' rows go, in their order.
+constexpr MenuEntry kSwitches{MenuItem::Command, {Action::None, 0}};
 constexpr MenuEntry kSeparator{};
 constexpr MenuEntry kSpeeds{MenuItem::Speeds, {}, TeacherText::Speed, TeacherText::Speed};
 constexpr MenuEntry kLanguages{MenuItem::Languages, {}, TeacherText::Language, TeacherText::Language};
 
 // The window's context menu, the desktop's and Windows's.
-constexpr MenuEntry kWindowMenu[] = {
+constexpr MenuEntry kWindowMenuRows[] = {
     Toggle(Action::TogglePause, TeacherText::Pause, TeacherText::Resume),
     Entry(Action::StepOnce, TeacherText::Step),
     kSeparator,
@@ -37,8 +39,7 @@ constexpr MenuEntry kWindowMenu[] = {
     Entry(Action::Faster, TeacherText::Faster),
     kSpeeds,
     kSeparator,
-    Switch(Action::ToggleLabels, TeacherText::Labels),
-    Switch(Action::ToggleExplanation, TeacherText::Explanation),
+    kSwitches,
     kSeparator,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::CopyPicture, TeacherText::CopyPicture),
@@ -53,18 +54,35 @@ constexpr MenuEntry kWindowMenu[] = {
 
 // The page's toolbar: the pause button shows its state by being pressed, so its caption
 // stays; slower and faster are the speed choice's keys.
-constexpr MenuEntry kToolbar[] = {
+constexpr MenuEntry kToolbarRows[] = {
     Entry(Action::TogglePause, TeacherText::Pause),
     Entry(Action::StepOnce, TeacherText::Step),
     kSpeeds,
-    Switch(Action::ToggleLabels, TeacherText::Labels),
-    Switch(Action::ToggleExplanation, TeacherText::Explanation),
+    kSwitches,
     kLanguages,
     Entry(Action::ToggleFullScreen, TeacherText::FullScreen),
     Entry(Action::SavePicture, TeacherText::DownloadPicture),
     Entry(Action::ShareLink, TeacherText::ShareLink),
     Entry(Action::About, TeacherText::About),
 };
+
+template <std::size_t N>
+constexpr std::array<MenuEntry, N - 1 + kSwitchCount> WithSwitches(const MenuEntry (&rows)[N]) {
+    std::array<MenuEntry, N - 1 + kSwitchCount> all{};
+    std::size_t k = 0;
+    for (const MenuEntry& row : rows) {
+        if (row != kSwitches) {
+            all[k++] = row;
+            continue;
+        }
+        for (const SwitchRow& on : kSwitchRows) {
+            all[k++] = {MenuItem::Command, {on.toggle, 0}, on.caption, on.caption, true};
+        }
+    }
+    return all;
+}
+constexpr auto kWindowMenu = WithSwitches(kWindowMenuRows);
+constexpr auto kToolbar = WithSwitches(kToolbarRows);
 
 std::string_view KeyName(Key key) {
     switch (key) {

@@ -5,22 +5,12 @@
 #include "presentation/switches.h"
 
 namespace tarnivel {
-namespace {
+std::span<const SwitchRow> SwitchRows() { return kSwitchRows; }
 
-constexpr SwitchRow kRows[] = {
-    {Switch::Labels, Action::ToggleLabels, Key::L, TeacherText::Labels, "--labels", "labels", "labels", "labels"},
-    {Switch::Explanation, Action::ToggleExplanation, Key::V, TeacherText::Explanation, "--explain", "explain",
-     "explanation", "explain"},
-};
-
-}  // namespace
-
-std::span<const SwitchRow> SwitchRows() { return kRows; }
-
-const SwitchRow& RowOf(Switch which) { return kRows[static_cast<std::size_t>(which)]; }
+const SwitchRow& RowOf(Switch which) { return kSwitchRows[static_cast<std::size_t>(which)]; }
 
 const SwitchRow* SwitchToggledBy(Action action) {
-    for (const SwitchRow& row : kRows) {
+    for (const SwitchRow& row : kSwitchRows) {
         if (row.toggle == action) return &row;
     }
     return nullptr;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,13 @@ struct SwitchRow {
     std::string_view setting;       // the remembered setting's key: "labels"
     std::string_view driverWord;    // the driver's command: "labels on|off"
 };
+
+inline constexpr SwitchRow kSwitchRows[] = {
+    {Switch::Labels, Action::ToggleLabels, Key::L, TeacherText::Labels, "--labels", "labels", "labels", "labels"},
+    {Switch::Explanation, Action::ToggleExplanation, Key::V, TeacherText::Explanation, "--explain", "explain",
+     "explanation", "explain"},
+};
+static_assert(std::size(kSwitchRows) == kSwitchCount);
 
 std::span<const SwitchRow> SwitchRows();
 const SwitchRow& RowOf(Switch which);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "presentation/explanation.h"
+#include "presentation/switches.h"
 
 namespace tarnivel {
 namespace {
@@ -227,9 +228,11 @@ bool ScriptRunner::RunLine(std::string_view line) {
         if (arguments != 1) return Fail("usage: lang CODE (" + LanguageCodes() + ")");
         return SetLanguage(words[1]);
     }
-    if (command == "labels" || command == "explain") {
+    for (const SwitchRow& row : SwitchRows()) {
+        if (command != row.driverWord) continue;
         if (arguments != 1) return Fail("usage: " + std::string(command) + " on|off");
-        return Switch(command, words[1], command == "labels" ? overlays_.labels : overlays_.explanation);
+        return Switch(command, words[1],
+                      row.which == tarnivel::Switch::Labels ? overlays_.labels : overlays_.explanation);
     }
     if (command == "explanation") {
         if (arguments != 0) return Fail("explanation takes no arguments");
