@@ -7,9 +7,8 @@
 #include <QAccessible>
 #include <QPainter>
 
-#include "qt_form/caption_font.h"
+#include "qt_form/display_painter.h"
 #include "presentation/explanation.h"
-#include "presentation/text_metrics.h"
 #include "scene/layout.h"
 
 namespace tarnivel {
@@ -24,7 +23,6 @@ ExplanationView::ExplanationView(QWidget* parent) : QWidget(parent) {
 void ExplanationView::SetText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    lines_ = ExplanationLines(text_);
     // Qt sends the name change on to AT-SPI, where a screen reader reads it.
     setAccessibleName(QString::fromStdString(text_));
     update();
@@ -38,15 +36,8 @@ void ExplanationView::SetScale(int scale) {
 
 void ExplanationView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QFont font = CaptionQFont(ControlKind::Label, scale_);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const int pixels = font.pixelSize();
-    int baseline = kExplanationMargin * scale_ + Ascent(pixels);
-    for (const std::string& line : lines_) {
-        painter.drawText(QPoint(kExplanationMargin * scale_, baseline), QString::fromStdString(line));
-        baseline += LineHeight(pixels);
-    }
+    painter.translate(0, -y());   // the list is in the form's coordinates
+    PaintDisplayList(painter, ExplanationDrawing(text_, scale_));
 }
 
 }  // namespace tarnivel

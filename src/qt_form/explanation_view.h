@@ -27,7 +27,6 @@ protected:
 
 private:
     std::string text_;
-    std::vector<std::string> lines_;
     int scale_ = 1;
 };
 

@@ -8,7 +8,7 @@
 
 #include "qt_form/explanation_view.h"
 #include "qt_form/label_view.h"
-#include "qt_form/overlay_painting.h"
+#include "qt_form/display_painter.h"
 #include "qt_form/palette_colors.h"
 #include "qt_form/panel_view.h"
 #include "qt_form/scene_view.h"
@@ -179,7 +179,7 @@ void FormView::SetOverlays(bool labels, bool explanation) {
         labels_ = labels;
         labelled_.clear();
         if (labels_) {
-            sceneView_->SetOverlay([this](QPainter& painter) { PaintLabels(painter, LabelsOnShow(form_, scale_)); });
+            sceneView_->SetOverlay([this](QPainter& painter) { PaintDisplayList(painter, LabelsDrawing(form_, scale_)); });
         } else {
             sceneView_->SetOverlay({});
         }
