@@ -6,7 +6,7 @@
 // the options, their help text, and the scale range every front end and the driver
 // keep to.
 //   --scale N|fit   N times larger (kMinScale to kMaxScale), or as large as fits
-//   --lang CODE     the texts in that language (cs, de, en, sk)
+//   --lang CODE     the texts in that language (a code of po/LINGUAS)
 //   --labels        the labels on the diagram
 //   --explain       the explanation under the form
 //   --effect pv|el  start on that effect (photovoltaic, electroluminescence)

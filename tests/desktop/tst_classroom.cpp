@@ -20,6 +20,7 @@
 #include "desktop/main_window.h"
 #include "qt_form/panel_view.h"
 #include "desktop/program.h"
+#include "presentation/catalogue.h"
 #include "qt_form/scene_view.h"
 #include "qt_form/scroll_bar_view.h"
 #include "tarnivel_version.h"
@@ -491,9 +492,9 @@ void TestClassroom::commandLine_data() {
     QTest::newRow("--lang en") << QStringList{"--lang", "en"} << -1 << 1 << false << "" << "en";
     QTest::newRow("--lang=sk --scale 2") << QStringList{"--lang=sk", "--scale", "2"} << -1 << 2 << false << "" << "sk";
     QTest::newRow("--lang cs") << QStringList{"--lang", "cs"} << -1 << 1 << false << "" << "cs";
-    QTest::newRow("--help names the languages") << QStringList{"--help"} << 0 << 1 << false << "(cs, de, en, sk)" << "";
+    QTest::newRow("--help names the languages") << QStringList{"--help"} << 0 << 1 << false << QString::fromStdString("(" + LanguageCodes() + ")") << "";
     QTest::newRow("--lang xx") << QStringList{"--lang", "xx"} << 2 << 1 << false
-                               << "tarnivel: --lang: unknown language 'xx' (cs, de, en, sk)" << "";
+                               << QString::fromStdString("tarnivel: --lang: unknown language 'xx' (" + LanguageCodes() + ")") << "";
     QTest::newRow("--lang EN") << QStringList{"--lang", "EN"} << 2 << 1 << false << "unknown language 'EN'" << "";
     QTest::newRow("--lang without value") << QStringList{"--lang"} << 2 << 1 << false << "value" << "";
     QTest::newRow("--effect led") << QStringList{"--effect", "led"} << 2 << 1 << false

@@ -44,10 +44,21 @@ std::set<std::string> Placeholders(std::string_view text) {
     return names;
 }
 
+// The codes of po/LINGUAS, as LanguageCodes() writes them: "cs, de, en, sk".
+std::string LinguasCodes() {
+    std::ifstream linguas(std::string(TARNIVEL_SOURCE_DIR) + "/po/LINGUAS");
+    std::string line, codes;
+    while (std::getline(linguas, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        codes += (codes.empty() ? "" : ", ") + line.substr(0, line.find_first_of(" \t#"));
+    }
+    return codes;
+}
+
 TEST(Catalogues, TheSourceIsCzechAndTheCodesAreInOrder) {
     ASSERT_NE(FindCatalogue("cs"), nullptr);
     EXPECT_EQ(&SourceCatalogue(), FindCatalogue("cs"));
-    EXPECT_EQ(LanguageCodes(), "cs, de, en, sk");
+    EXPECT_EQ(LanguageCodes(), LinguasCodes());
     EXPECT_EQ(FindCatalogue("xx"), nullptr);
     EXPECT_EQ(FindCatalogue(""), nullptr);
     for (const Message& m : SourceCatalogue().Messages()) {

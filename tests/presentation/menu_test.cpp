@@ -186,7 +186,7 @@ TEST(StartOptions, ReadFromTheLeft) {
         {{"--scale"}, Platform::Desktop, 1, false, "", "Missing value after '--scale'."},
         {{"--scale", "5"}, Platform::Desktop, 1, false, "", "--scale takes 1, 2, 3, 4 or fit, not '5'"},
         {{"--scale="}, Platform::Desktop, 1, false, "", "--scale takes 1, 2, 3, 4 or fit, not ''"},
-        {{"--lang", "EN"}, Platform::Windows, 1, false, "", "--lang: unknown language 'EN' (cs, de, en, sk)"},
+        {{"--lang", "EN"}, Platform::Windows, 1, false, "", "--lang: unknown language 'EN' (" + LanguageCodes() + ")"},
         {{"--lang"}, Platform::Windows, 1, false, "", "Missing value after '--lang'."},
         {{"--labels=on"}, Platform::Desktop, 1, false, "", "Unknown option '--labels'."},
         {{"--explain", "--lang", "de", "--labels"}, Platform::Desktop, 1, false, "de", ""},
@@ -259,7 +259,7 @@ TEST(StartOptions, ProgramNameHelpAndMistake) {
                         "                    fits the screen (fit).\n"),
               std::string::npos)
         << help;
-    EXPECT_NE(help.find("(cs, de, en, sk)"), std::string::npos) << help;
+    EXPECT_NE(help.find("(" + LanguageCodes() + ")"), std::string::npos) << help;
     EXPECT_NE(help.find("\n  --speed <N>       Start at 1/N of the normal speed (1, 2 or 4).\n"), std::string::npos) << help;
     std::size_t start = 0;
     for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {

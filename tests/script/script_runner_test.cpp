@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "presentation/catalogue.h"
 #include "script/script_runner.h"
 #include "model/form.h"
 
@@ -239,11 +240,11 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         {"gif a.gif -5", "gif: ticks \"-5\" is not a number from 1 to 100000"},
         {"gif a.gif +7", "gif: ticks \"+7\" is not a number from 1 to 100000"},
         {"gif a.gif", "gif: this build cannot write pictures"},
-        {"lang", "usage: lang CODE (cs, de, en, sk)"},
-        {"lang en sk", "usage: lang CODE (cs, de, en, sk)"},
-        {"lang xx", "lang: unknown language \"xx\" (cs, de, en, sk)"},
-        {"lang EN", "lang: unknown language \"EN\" (cs, de, en, sk)"},
-        {"lang en_US", "lang: unknown language \"en_US\" (cs, de, en, sk)"},
+        {"lang", "usage: lang CODE (" + LanguageCodes() + ")"},
+        {"lang en sk", "usage: lang CODE (" + LanguageCodes() + ")"},
+        {"lang xx", "lang: unknown language \"xx\" (" + LanguageCodes() + ")"},
+        {"lang EN", "lang: unknown language \"EN\" (" + LanguageCodes() + ")"},
+        {"lang en_US", "lang: unknown language \"en_US\" (" + LanguageCodes() + ")"},
         {"labels", "usage: labels on|off"},
         {"labels on off", "usage: labels on|off"},
         {"labels yes", "labels: \"yes\" is not on or off"},
