@@ -177,7 +177,8 @@ void TestSaving::cancelOrFailureKeepsTheOlderFile() {
     QString said;
     if (cancel) {
         QVERIFY(window_->Saving().SaveAnimationTo(path));
-        QTest::qWait(200);
+        // Cancelled once some frames are made, the way a teacher would.
+        QTRY_VERIFY(window_->Saving().Progress() != nullptr && window_->Saving().Progress()->value() > 0);
         QVERIFY(window_->Saving().Saving());
         auto* cancelButton = window_->Saving().Progress()->findChild<QPushButton*>();
         QVERIFY(cancelButton != nullptr);

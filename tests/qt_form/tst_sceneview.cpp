@@ -89,12 +89,14 @@ void TestSceneView::scenePixelsAreEvenBlocks() {
 void TestSceneView::refreshRepaintsOnlyItsRectangle() {
     Raster frame(kSceneWidth, kSceneHeight, kWhite);
     SceneView view(frame);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QTest::qWait(20);
-
     PaintRecorder recorder;
     view.installEventFilter(&recorder);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The first whole paint is done before the frame changes.
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    QCoreApplication::processEvents();
+    recorder.painted = QRegion();
 
     // The whole frame changes in place (the view shows the frame's own pixels) ...
     std::fill(frame.pixels.begin(), frame.pixels.end(), 0xff123456u);

@@ -9,12 +9,8 @@
 // driver's pixels, and their text inks only inside the boxes the core gives it.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import pngjs from "pngjs";
 import { engines } from "./browsers.mjs";
-import { W, H, canvasPixels, runDriver } from "./support.mjs";
+import { W, H, canvasPixels, driverPng, runDriver } from "./support.mjs";
 
 // Each state, reached in the driver and in the page.
 const states = [
@@ -37,19 +33,6 @@ function reach(tab, { effect, slider, level }) {
 
 const pressed = (tab) => Promise.all(["#toggle-labels", "#toggle-explanation"].map((s) => tab.attribute(s, "aria-pressed")));
 const hasLabels = (tab) => tab.evaluate(() => document.getElementById("labels") !== null);
-
-// The driver's picture of a script's state, RGBA with its size.
-function driverPng(script) {
-  const dir = mkdtempSync(join(tmpdir(), "tarnivel-web-"));
-  try {
-    const file = join(dir, "frame.png");
-    const run = runDriver(`${script}\npng ${file}\n`);
-    if (run.status !== 0) throw new Error(`tarnivel-script failed: ${run.err}`);
-    return pngjs.PNG.sync.read(readFileSync(file));
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
-}
 
 // The labels' canvas, RGBA, and its size.
 async function labelPixels(tab) {

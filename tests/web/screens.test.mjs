@@ -72,6 +72,49 @@ describe("presentation", () => {
     await tab.waitFor(() => document.fullscreenElement === null, null, 3000);
     await tab.close();
   });
+
+  // Where the title cannot be seen, the mark says the pace in a box large enough to be
+  // read from the back of the room, on top of everything: in the screen's top left corner
+  // where the margin beside or above the form has room for it, else over the form's own
+  // corner (presentation/pace_mark.h), the explanation's strip counted as the form's.
+  for (const explanation of [true, false]) {
+    test(`full screen on a 1366 x 768 projector, ${explanation ? "with" : "without"} the explanation: the mark shows, at least 20 CSS pixels high`, async () => {
+      const tab = await browser.open({ viewport: { width: 1366, height: 768 }, clock: false });
+      if (explanation) await tab.press("v");
+      await tab.press("f");
+      await tab.waitFor(() => document.fullscreenElement !== null, null, 3000);
+      const mark = () => tab.evaluate(() => {
+        const node = document.getElementById("pace-mark");
+        const box = (n) => { const r = n.getBoundingClientRect(); return { x: r.x, y: r.y, right: r.right, bottom: r.bottom }; };
+        const at = box(node);
+        // Taps go through the mark; asked what lies on top, it answers for itself.
+        node.style.pointerEvents = "auto";
+        const top = document.elementFromPoint((at.x + at.right) / 2, (at.y + at.bottom) / 2);
+        node.style.pointerEvents = "";
+        return { text: node.textContent, shown: node.checkVisibility(), at, onTop: top === node,
+                 form: box(document.getElementById("scene")), strip: box(document.getElementById("explanation")) };
+      });
+      for (const [key, words] of [["p", "pozastaveno"], ["-", "pozastaveno, zpomaleno 2x"], ["p", "zpomaleno 2x"]]) {
+        await tab.press(key);
+        const m = await mark();
+        assert.equal(m.text, words);
+        assert.ok(m.shown && m.onTop, `${words}: not on show`);
+        assert.ok(m.at.bottom - m.at.y >= 20, `${words}: ${m.at.bottom - m.at.y} CSS pixels high`);
+        assert.ok(m.at.x >= 0 && m.at.y >= 0 && m.at.right <= 1366 && m.at.bottom <= 768, `${words} off the screen`);
+        assert.equal(explanation, m.strip.bottom > m.form.bottom, "the strip under the form");
+        const form = { x: m.form.x, y: m.form.y, bottom: explanation ? m.strip.bottom : m.form.bottom };
+        const clear = m.at.right + 8 <= form.x || m.at.bottom + 8 <= form.y;
+        const corner = clear ? [8, 8] : [Math.round(form.x) + 8, Math.round(form.y) + 8];
+        assert.deepEqual([m.at.x, m.at.y], corner, `${words}: ${JSON.stringify(m.at)}, the form ${JSON.stringify(form)}`);
+      }
+      await tab.press("f");
+      await tab.waitFor(() => document.fullscreenElement === null, null, 3000);
+      assert.equal(await tab.evaluate(() => document.getElementById("pace-mark").hasAttribute("style")), false,
+        "out of full screen the mark is back in the toolbar");
+      assert.deepEqual(tab.seen.errors, []);
+      await tab.close();
+    });
+  }
 });
 
 // Where the form's elements lie in it (form pixels): the control panel and its controls.

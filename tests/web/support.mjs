@@ -44,19 +44,24 @@ export function runDriver(script) {
   return { out: run.stdout.toString("utf8"), err: run.stderr.toString("utf8"), status: run.status };
 }
 
-// The driver's `png` of the state a script reaches, RGBA.
-export function driverPicture(script) {
+// The driver's `png` of the state a script reaches: {width, height, data (RGBA)}.
+export function driverPng(script) {
   const dir = mkdtempSync(join(tmpdir(), "tarnivel-web-"));
   try {
     const file = join(dir, "frame.png");
     const run = runDriver(`${script}\npng ${file}\n`);
     if (run.status !== 0) throw new Error(`tarnivel-script failed: ${run.err}`);
-    const png = pngjs.PNG.sync.read(readFileSync(file));
-    if (png.width !== W || png.height !== H) throw new Error(`png is ${png.width} x ${png.height}`);
-    return png.data;
+    return pngjs.PNG.sync.read(readFileSync(file));
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+}
+
+// The driver's `png` of the form alone (no strip under it), RGBA.
+export function driverPicture(script) {
+  const png = driverPng(script);
+  if (png.width !== W || png.height !== H) throw new Error(`png is ${png.width} x ${png.height}`);
+  return png.data;
 }
 
 // The scene pixels (all but the control panel) where two RGBA frames differ.

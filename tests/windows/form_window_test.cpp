@@ -6,7 +6,8 @@
 // gets through MSAA (the scene's name, role and description, the effect buttons'
 // pressed state, the sliders' names and value words) as clicks and scroll bar requests
 // reach the handlers the way the controls send them; the labels and the explanation's
-// strip as L, V and the menu switch them, and the explanation's name change.
+// strip as L, V and the menu switch them, and the explanation's name change; in full
+// screen the pace mark, and the frame's size on the way back.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -72,6 +73,53 @@ Answers Ask(HWND window) {
     return answers;
 }
 
+// What `window` shows in `area` of its client area, top-down 0x00RRGGBB.
+std::vector<std::uint32_t> ShownPixels(HWND window, const RECT& area) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(width) * height);
+    const HDC screen = GetDC(window);
+    const HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    std::memcpy(shown.data(), bits, shown.size() * 4);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, screen);
+    return shown;
+}
+
+// A window's place in `parent`'s client area.
+RECT PlaceIn(HWND window, HWND parent) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// How many pixels of `area` (in the window `shown` was taken from) differ from the rows
+// of `drawn` from `drawnTop` on, leaving out those in `skip`.
+int Differing(const Raster& drawn, int drawnTop, const std::vector<std::uint32_t>& shown, const RECT& area,
+              const RECT& skip = {}) {
+    int differences = 0;
+    const int width = area.right - area.left;
+    for (int y = 0; y < area.bottom - area.top; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (PtInRect(&skip, POINT{area.left + x, area.top + y})) continue;
+            const std::uint32_t want = drawn.pixels[static_cast<std::size_t>(drawnTop + y) * drawn.width + x];
+            differences += ((want ^ shown[static_cast<std::size_t>(y) * width + x]) & 0xffffffu) != 0;
+        }
+    }
+    return differences;
+}
+
+int Brightness(std::uint32_t pixel) { return ((pixel >> 16) & 0xff) + ((pixel >> 8) & 0xff) + (pixel & 0xff); }
+
 class FormWindowTest : public testing::Test {
 protected:
     FormWindowTest() : window(GetModuleHandleW(nullptr), FormWindow::Options{}) { CoInitialize(nullptr); }
@@ -96,10 +144,27 @@ protected:
         MSG message{window.Frame(), WM_CHAR, static_cast<WPARAM>(character), keyData, 0, {0, 0}};
         return window.PreTranslate(message);
     }
-    std::string Title() {
-        wchar_t title[128] = L"";
-        GetWindowTextW(window.Frame(), title, 128);
-        return Narrow(title);
+    // A key the window's accelerator table has (F11, Escape).
+    bool Key(UINT virtualKey) {
+        MSG message{window.Frame(), WM_KEYDOWN, virtualKey, 1, 0, {0, 0}};
+        return window.PreTranslate(message);
+    }
+    std::string Title() { return TextOf(window.Frame()); }
+    static std::string TextOf(HWND w) {
+        wchar_t text[256] = L"";
+        GetWindowTextW(w, text, 256);
+        return Narrow(text);
+    }
+    // Every window of the frame painted as it is now.
+    void Painted() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        RedrawWindow(window.Frame(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    SIZE OuterSize() {
+        RECT r{};
+        GetWindowRect(window.Frame(), &r);
+        return {r.right - r.left, r.bottom - r.top};
     }
 
     FormWindow window;
@@ -244,24 +309,8 @@ TEST_F(FormWindowTest, MaximizedOnAProjectorTheFormFillsItSharply) {
     GetClientRect(window.SceneWindow(), &scene);
     EXPECT_EQ(scene.right, 1366);
     UpdateWindow(window.SceneWindow());
-
-    // The scene window's pixels, top-down 0x00RRGGBB.
-    const int width = scene.right, height = scene.bottom;
-    std::vector<std::uint32_t> shown(static_cast<std::size_t>(width) * height);
-    const HDC screen = GetDC(window.SceneWindow());
-    const HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-    GdiFlush();
-    std::memcpy(shown.data(), bits, shown.size() * 4);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window.SceneWindow(), screen);
+    const int width = scene.right;
+    const std::vector<std::uint32_t> shown = ShownPixels(window.SceneWindow(), scene);
 
     const Raster& picture = window.Picture();
     const auto at = [&](int x, int y) { return picture.pixels[static_cast<std::size_t>(y) * picture.width + x] & 0xffffffu; };
@@ -295,6 +344,7 @@ TEST_F(FormWindowTest, ReducedTheStripAndTheLabelsGoWithTheForm) {
     Click("Panel3");   // a band picture on show, and with it the labels
     EXPECT_TRUE(Type(L'v'));
     EXPECT_TRUE(Type(L'l'));
+    Painted();
     ShowWindow(window.Frame(), SW_MAXIMIZE);
     RECT outer{}, client{};
     GetWindowRect(window.Frame(), &outer);
@@ -329,6 +379,10 @@ TEST_F(FormWindowTest, ReducedTheStripAndTheLabelsGoWithTheForm) {
         return dark;
     };
     EXPECT_GT(inked(strip.top, strip.bottom), 100);
+    // On the screen the strip is the strip as drawn at this size: nothing is left of the
+    // smaller one it was before.
+    Painted();
+    EXPECT_EQ(Differing(picture, strip.top, ShownPixels(window.SceneWindow(), strip), strip), 0);
     ASSERT_FALSE(LabelsOnShow(window.Form(), window.Scale()).texts.empty());
     EXPECT_TRUE(Type(L'l'));
     EXPECT_FALSE(window.Labelled());
@@ -343,6 +397,108 @@ TEST_F(FormWindowTest, ReducedTheStripAndTheLabelsGoWithTheForm) {
     ShowWindow(window.Frame(), SW_RESTORE);
 }
 
+// Where the title cannot be seen (full screen) the pace mark says what it would, only
+// while the animation is held or slowed: dark letters on a light box, at least 20 rows
+// high on 768 rows (more on more), never over the scene or its panel, with the strip or
+// without. Every place it leaves is painted again, and the strip shows nothing of an
+// earlier frame: on the screen it is the strip as the window draws it, but for the mark.
+TEST_F(FormWindowTest, ThePaceMarkStandsWhereTheTitleCannotBeSeen) {
+    window.Show(SW_SHOWNORMAL);
+    EXPECT_TRUE(Type(L'p'));
+    Painted();
+    EXPECT_FALSE(IsWindowVisible(window.MarkWindow()));   // the title says it
+    for (const bool strip : {true, false}) {
+        if (window.Explained() != strip) { EXPECT_TRUE(Type(L'v')); }
+        Painted();   // what the window showed before, for the system to keep if it would
+        EXPECT_TRUE(Key(VK_F11));
+        ASSERT_TRUE(window.IsFullScreen());
+        RECT client{};
+        GetClientRect(window.Frame(), &client);
+        struct Step {
+            wchar_t key;
+            const char* words;
+        };
+        const Step steps[] = {{0, "pozastaveno"},      {L'-', "pozastaveno, zpomaleno 2x"},
+                              {L'p', "zpomaleno 2x"},  {L'+', ""},
+                              {L'+', "nejvyšší rychlost"}, {L'p', "pozastaveno"}};
+        for (const Step& step : steps) {
+            const std::string where = std::string(strip ? "strip, " : "") + step.words;
+            if (step.key != 0) { EXPECT_TRUE(Type(step.key)); }
+            Painted();
+            const HWND mark = window.MarkWindow();
+            EXPECT_EQ(window.Session().MarkWords(), step.words) << where;
+            EXPECT_EQ(IsWindowVisible(mark) != FALSE, *step.words != '\0') << where;
+            const RECT at = PlaceIn(mark, window.Frame());
+            const RECT scene = PlaceIn(window.SceneWindow(), window.Frame());
+            const RECT form{scene.left, scene.top, scene.right,
+                            scene.top + window.ShownSize().width * 441 / 865};
+            if (IsWindowVisible(mark)) {
+                EXPECT_EQ(TextOf(mark), step.words) << where;
+                EXPECT_GE(at.bottom - at.top, 20 * client.bottom / 768) << where;
+                RECT both{};
+                EXPECT_FALSE(IntersectRect(&both, &at, &form)) << where;
+                EXPECT_TRUE(IntersectRect(&both, &at, &client) && EqualRect(&both, &at)) << where;
+                int dark = 0, light = 0;
+                for (const std::uint32_t pixel : ShownPixels(window.Frame(), at)) {
+                    dark += Brightness(pixel) < 3 * 64;
+                    light += Brightness(pixel) > 3 * 200;
+                }
+                EXPECT_GT(dark, 30) << where;
+                EXPECT_GT(light, (at.right - at.left) * (at.bottom - at.top) / 2) << where;
+            }
+            if (!strip) continue;
+            const RECT area = PlaceIn(window.ExplanationWindow(), window.Frame());
+            const Raster drawn = window.ClientImage();
+            EXPECT_EQ(Differing(drawn, drawn.height - (area.bottom - area.top), ShownPixels(window.Frame(), area), area,
+                                IsWindowVisible(mark) ? at : RECT{}),
+                      0)
+                << where;
+        }
+        EXPECT_TRUE(Key(VK_ESCAPE));
+        Painted();
+        EXPECT_FALSE(IsWindowVisible(window.MarkWindow()));
+    }
+    EXPECT_TRUE(Type(L'p'));
+    EXPECT_EQ(window.Session().MarkWords(), "");
+}
+
+// With the strip switched while in full screen or maximized, the frame comes back at the
+// size of the form it now holds, not at the size it left at.
+TEST_F(FormWindowTest, TheFrameComesBackAtTheSizeOfTheFormItHoldsNow) {
+    window.Show(SW_SHOWNORMAL);
+    const SIZE plain = OuterSize();
+    ASSERT_TRUE(Type(L'v'));
+    const SIZE tall = OuterSize();
+    ASSERT_TRUE(Type(L'v'));
+    EXPECT_EQ(tall.cy - plain.cy, ExplanationHeight() * window.Scale());
+    struct Case {
+        const char* name;
+        std::function<void()> enter, leave;
+    };
+    const Case cases[] = {
+        {"full screen", [&] { EXPECT_TRUE(Key(VK_F11)); }, [&] { EXPECT_TRUE(Key(VK_ESCAPE)); }},
+        {"maximized", [&] { ShowWindow(window.Frame(), SW_MAXIMIZE); }, [&] { ShowWindow(window.Frame(), SW_RESTORE); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool stripAtStart : {true, false}) {
+            const std::string where = std::string(c.name) + (stripAtStart ? ", strip gone" : ", strip come");
+            if (stripAtStart) { EXPECT_TRUE(Type(L'v')); }
+            c.enter();
+            EXPECT_TRUE(Type(L'v'));
+            c.leave();
+            const SIZE now = OuterSize();
+            const SIZE wanted = stripAtStart ? plain : tall;
+            EXPECT_EQ(now.cx, wanted.cx) << where;
+            EXPECT_EQ(now.cy, wanted.cy) << where;
+            RECT scene{};
+            GetClientRect(window.SceneWindow(), &scene);
+            EXPECT_EQ(scene.bottom, (stripAtStart ? 441 : 441 + ExplanationHeight()) * window.Scale()) << where;
+            if (!stripAtStart) { EXPECT_TRUE(Type(L'v')); }   // off again, as the next start remembers it
+        }
+    }
+    EXPECT_FALSE(window.Explained());
+}
+
 // The context menu is the teacher's menu for Windows, entry for entry, in every language
 // and both paces: each caption with its key after a tab, the separators, the speeds (the
 // one on show checked) and the language submenu.
@@ -355,7 +511,7 @@ TEST_F(FormWindowTest, TheMenuIsTheTeachersMenu) {
     for (const Catalogue& language : Catalogues()) {
         window.SetLanguage(language);
         for (const bool paused : {false, true}) {
-            if (Title().find(std::string(Text(TeacherText::Paused))) != std::string::npos != paused) Type(L'p');
+            if ((Title().find(std::string(Text(TeacherText::Paused))) != std::string::npos) != paused) Type(L'p');
             const Pace pace{paused, 1};
             const HMENU menu = window.BuildContextMenu();
             UINT i = 0;
