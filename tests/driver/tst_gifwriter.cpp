@@ -14,10 +14,7 @@
 #include <QtTest>
 
 #include <gif_lib.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 
-#include <csignal>
 #include <sstream>
 
 #include "encoders/gif_encoder.h"
@@ -140,10 +137,6 @@ class TestGifWriter : public QObject {
 private slots:
     void theLoopOfIlluminationOneClosesOnItself();
     void ticksAtScaleTwoEnlargeWithoutSmoothing();
-    void aFailedWriteLeavesTheOlderFile_data();
-    void aFailedWriteLeavesTheOlderFile();
-    void devicesAreWrittenInPlaceAndReportTheirError_data();
-    void devicesAreWrittenInPlaceAndReportTheirError();
     void anEncoderDroppedBeforeFinishLeavesNothing();
 };
 
@@ -204,61 +197,6 @@ void TestGifWriter::ticksAtScaleTwoEnlargeWithoutSmoothing() {
     QCOMPARE(d.delays, std::vector<int>(5, 5));
     CompareWithPng(d.frames.front(), dir.filePath("two.png"), 2, 4);
     CompareWithPng(d.frames.back(), dir.filePath("last.png"), 2, 4);
-}
-
-void TestGifWriter::aFailedWriteLeavesTheOlderFile_data() {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("png") << "png";
-    QTest::newRow("gif") << "gif";
-}
-
-// A regular file that cannot grow past 4 KiB: the write fails half way.
-void TestGifWriter::aFailedWriteLeavesTheOlderFile() {
-    QFETCH(QString, command);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("picture");
-    QFile older(path);
-    QVERIFY(older.open(QIODevice::WriteOnly));
-    older.write("an older picture");
-    older.close();
-
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit saved = limit;
-    limit.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const Run run = RunScript("slide ScrollBar1 1\n" + command + " " + path + "\nstate\n");
-    setrlimit(RLIMIT_FSIZE, &saved);
-
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, "line 2: " + command + ": cannot write " + path + ": File too large\n");
-    QVERIFY(older.open(QIODevice::ReadOnly));
-    QCOMPARE(older.readAll(), QByteArray("an older picture"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"picture"});
-}
-
-void TestGifWriter::devicesAreWrittenInPlaceAndReportTheirError_data() {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("png, full device") << "png /dev/full" << "png: cannot write /dev/full: No space left on device";
-    QTest::newRow("gif, full device") << "gif /dev/full 3" << "gif: cannot write /dev/full: No space left on device";
-    QTest::newRow("png, read-only file system") << "png /proc/version" << "png: cannot write /proc/version: ";
-    QTest::newRow("png, a folder") << "png /tmp" << "png: cannot write /tmp: Is a directory";
-    QTest::newRow("gif, no folder") << "gif /nonexistent-folder/a.gif" << "gif: cannot write /nonexistent-folder/a.gif: ";
-}
-
-void TestGifWriter::devicesAreWrittenInPlaceAndReportTheirError() {
-    QFETCH(QString, line);
-    QFETCH(QString, message);
-    const Run run = RunScript("slide ScrollBar1 1\n" + line + "\nstate\n");
-    QCOMPARE(run.status, 2);
-    QVERIFY2(run.err.startsWith("line 2: " + message) && run.err.count('\n') == 1, qPrintable(run.err));
-    QCOMPARE(run.out, QString());
-    // The device is still a device, not a file put in its place.
-    struct stat full {};
-    QCOMPARE(stat("/dev/full", &full), 0);
-    QVERIFY(S_ISCHR(full.st_mode));
 }
 
 void TestGifWriter::anEncoderDroppedBeforeFinishLeavesNothing() {

@@ -26,7 +26,6 @@ class TestPngWriter : public QObject {
 private slots:
     void writesTheClientAreaWithTheComposedScene_data();
     void writesTheClientAreaWithTheComposedScene();
-    void anUnwritableFileIsABadLine();
     void labelsInkOnlyTheirBoxesAndTheStripHoldsTheExplanation_data();
     void labelsInkOnlyTheirBoxesAndTheStripHoldsTheExplanation();
 };
@@ -74,14 +73,6 @@ void TestPngWriter::writesTheClientAreaWithTheComposedScene() {
         }
     }
     QCOMPARE(differing, 0);
-}
-
-void TestPngWriter::anUnwritableFileIsABadLine() {
-    std::istringstream in("state\npng /nonexistent-folder/frame.png\nstate\n");
-    std::ostringstream out, err;
-    ScriptRunner runner(out, err, MakePictureWriter());
-    QCOMPARE(runner.Run(in), ScriptRunner::kBadLine);
-    QVERIFY2(err.str().rfind("line 2: png: cannot write /nonexistent-folder/frame.png", 0) == 0, err.str().c_str());
 }
 
 void TestPngWriter::labelsInkOnlyTheirBoxesAndTheStripHoldsTheExplanation_data() {

@@ -46,7 +46,7 @@ private slots:
     void streamOfEachType_data();
     void streamOfEachType();
     void theLoopIsSeamless();
-    void badPathsFailAndKeepTheOlderFile();
+    void badArgumentsFailAndKeepTheOlderFile();
     void withoutTheVideoModuleAVideoFailsAndTheRestWorks();
 };
 
@@ -120,7 +120,8 @@ void TestVideoWriter::theLoopIsSeamless() {
     QVERIFY(bytes.indexOf("moov") < bytes.indexOf("mdat"));
 }
 
-void TestVideoWriter::badPathsFailAndKeepTheOlderFile() {
+// Files that cannot be written are in tests/encoders, with every writer's.
+void TestVideoWriter::badArgumentsFailAndKeepTheOlderFile() {
     QTemporaryDir dir;
     const QString older = dir.filePath("older.mp4");
     QFile file(older);
@@ -131,10 +132,6 @@ void TestVideoWriter::badPathsFailAndKeepTheOlderFile() {
         QString line;
         QString error;
     } cases[] = {
-        {"video " + dir.filePath("chybí/x.mp4") + " 3", "line 2: video: cannot write " + dir.filePath("chybí/x.mp4")},
-        {"video " + dir.filePath("x.avi") + " 3", "line 2: video: cannot write " + dir.filePath("x.avi") +
-                                                      ": a video is an .mp4 or a .webm file"},
-        {"video /dev/full 3", "line 2: video: cannot write /dev/full"},
         {"video " + older + " 0", "line 2: video: ticks \"0\" is not a number from 1 to 100000"},
         {"video", "line 2: usage: video FILE [TICKS]"},
     };
