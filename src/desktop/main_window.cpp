@@ -259,9 +259,7 @@ QMargins MainWindow::Frame() const { return ReportedFrame().value_or(kAssumedFra
 // The plan for `room` with `frame` around it; where not even scale 1 fits, scale 1 (the
 // window then shows scroll bars).
 FitPlan MainWindow::RoomPlan(QSize room, QMargins frame) {
-    const FitPlan plan = PlanFit({room.width(), room.height()},
-                                 {frame.left() + frame.right(), frame.top() + frame.bottom()});
-    return plan.scale > 0 ? plan : FitPlan{1, FormSize()};
+    return tarnivel::RoomPlan({room.width(), room.height()}, {frame.left() + frame.right(), frame.top() + frame.bottom()});
 }
 
 void MainWindow::SetOverlays(bool labels, bool explanation) {
@@ -297,13 +295,11 @@ void MainWindow::ShowSwitches(const Switches& on) {
 }
 
 void MainWindow::SetStartScale(int scale) {
-    const auto whole = [](int k) { return FitPlan{k, {FormSize().width * k, FormSize().height * k}}; };
-    chosen_ = whole(std::clamp(scale, kMinScale, kMaxScale));
-    if (scale == kFitScale) {
-        QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr) chosen_ = RoomPlan(screen->availableGeometry().size(), Frame());
-        if (chosen_.scale > kMaxScale) chosen_ = whole(kMaxScale);
-    }
+    const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen != nullptr ? screen->availableGeometry().size() : QSize();
+    const QMargins frame = Frame();
+    chosen_ = StartPlan(scale, scale == kFitScale, {room.width(), room.height()},
+                        {frame.left() + frame.right(), frame.top() + frame.bottom()});
     ShowPlan(chosen_);
     resize(chosen_.size.width, chosen_.size.height);
 }

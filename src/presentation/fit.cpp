@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "presentation/explanation.h"
+#include "presentation/options.h"
 #include "scene/layout.h"
 
 namespace tarnivel {
@@ -70,6 +71,19 @@ FitPlan PlanFit(PixelSize room, PixelSize around) {
         return {scale + 1, {free.width, scaled(free.width, form.height, form.width)}};
     }
     return {scale + 1, {scaled(free.height, form.width, form.height), free.height}};
+}
+
+FitPlan WholeScalePlan(int scale) { return {scale, {FormSize().width * scale, FormSize().height * scale}}; }
+
+FitPlan RoomPlan(PixelSize room, PixelSize around) {
+    const FitPlan plan = PlanFit(room, around);
+    return plan.scale > 0 ? plan : WholeScalePlan(1);
+}
+
+FitPlan StartPlan(int scale, bool fit, PixelSize room, PixelSize around) {
+    if (!fit) return WholeScalePlan(std::clamp(scale, kMinScale, kMaxScale));
+    const FitPlan plan = RoomPlan(room, around);
+    return plan.scale > kMaxScale ? WholeScalePlan(kMaxScale) : plan;
 }
 
 int CaptionLeft(const Label& label, int width) {

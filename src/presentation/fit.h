@@ -55,6 +55,18 @@ struct FitPlan {
 // The whole scale of FitScale where it fills the room well, else the sharp fractional one.
 FitPlan PlanFit(PixelSize room, PixelSize around = {});
 
+// The form at a whole `scale`, every layout pixel a scale x scale block.
+FitPlan WholeScalePlan(int scale);
+
+// The plan of a window maximized or full screen: PlanFit, or scale 1 where not even that
+// fits (the window then shows scroll bars).
+FitPlan RoomPlan(PixelSize room, PixelSize around = {});
+
+// The plan a window starts with, the same for every edition: the whole scale asked for,
+// kept within kMinScale to kMaxScale; or, for `fit`, the room's plan (its frame counted
+// in `around`), never larger than the whole kMaxScale.
+FitPlan StartPlan(int scale, bool fit, PixelSize room, PixelSize around = {});
+
 // Where a label's caption, `width` layout pixels wide in the label's font, starts in its
 // panel: at the label's Left, unless it would then run into the panel's bevel on the
 // right (a longer caption of another language); then as far left as it needs, though not

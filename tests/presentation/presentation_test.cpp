@@ -205,6 +205,30 @@ TEST(Fit, SharpFractionalScaleWhereTheWholeOneLeavesMuchEmpty) {
     EXPECT_GE(PlanFit({1366, 768}).size.width * 10, 1366 * 9);
 }
 
+// The window's start, the same in every edition: a whole scale within the range, or the
+// room's plan never above the largest whole scale, and scale 1 where nothing fits.
+TEST(Fit, StartPlanKeepsToTheScaleRange) {
+    struct Case {
+        int scale;
+        bool fit;
+        PixelSize room;
+        FitPlan plan;
+    };
+    const Case cases[] = {
+        {3, false, {}, {3, {2595, 1323}}},
+        {9, false, {}, {4, {3460, 1764}}},
+        {0, false, {}, {1, {865, 441}}},
+        {0, true, {1366, 768}, {2, {1366, 696}}},
+        {0, true, {7680, 4320}, {4, {3460, 1764}}},   // 8K: the whole 4, not 8
+        {0, true, {640, 400}, {1, {865, 441}}},       // nothing fits: 1 and scroll bars
+        {2, true, {1920, 1080}, {2, {1730, 882}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StartPlan(c.scale, c.fit, c.room), c.plan) << c.scale << " " << c.fit << " " << c.room.width;
+    }
+    EXPECT_EQ(RoomPlan({640, 400}), WholeScalePlan(1));
+}
+
 // A caption starts at its label's Left while it fits its panel (Panel1: 273 wide, bevel
 // 1), else as far left as it must, never over the effect button beside it (Panel3).
 TEST(Fit, ACaptionTooLongForItsPanelMovesLeft) {
