@@ -2,11 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window Form1 as a desktop window. It owns the model (TForm1) on real timers and
-// shows it through a FormView (the scene and a widget for every control), and
-// translates: each click, slider move, key or timer tick becomes a presentation Command
-// or a tick, its model part runs as one handler call through the dispatcher, after which
-// the view mirrors what the handler changed. The window never changes the model on its
+// The window Form1 as a desktop window. It runs one session (presentation/session.h) on
+// real timers and is the session's platform: each click, slider move, key, menu entry
+// or timer tick goes to the session as a Command or a tick, and the session calls back
+// for what only the window can do (mirror the FormView after a handler, the title, full
+// screen, the clipboard, saving, the boxes). The window never changes the model on its
 // own, and takes what a control is, what a key means and which scale fits from the
 // presentation floor.
 //
