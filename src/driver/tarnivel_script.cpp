@@ -79,6 +79,8 @@ std::string Help() {
            "  explain on|off                later pictures with the explanation under the\n"
            "                                form (off at start)\n"
            "  explanation                   print 'explanation: TEXT' for the state on show\n"
+           "  meter                         print the diode's operating point as\n"
+           "                                'meter: U=1.900 V, I=20.00 mA, P=38.00 mW'\n"
            "\n"
            "The state block names each element of the window: Panel2 and Panel3 the effect\n"
            "buttons, ScrollBar1 and ScrollBar2 the sliders, Label1 and Label2 their captions,\n"

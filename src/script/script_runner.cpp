@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "presentation/explanation.h"
+#include "presentation/meter.h"
 #include "presentation/switches.h"
 
 namespace tarnivel {
@@ -233,6 +234,11 @@ bool ScriptRunner::RunLine(std::string_view line) {
         if (arguments != 1) return Fail("usage: " + std::string(command) + " on|off");
         return Switch(command, words[1],
                       row.which == tarnivel::Switch::Labels ? overlays_.labels : overlays_.explanation);
+    }
+    if (command == "meter") {
+        if (arguments != 0) return Fail("meter takes no arguments");
+        out_.Write(MeterReport(form_) + '\n');
+        return true;
     }
     if (command == "explanation") {
         if (arguments != 0) return Fail("explanation takes no arguments");

@@ -18,6 +18,8 @@
 //   labels on|off                   later pictures with the labels on the diagram
 //   explain on|off                  later pictures with the explanation under the form
 //   explanation                     "explanation: TEXT" for the state on show
+//   meter                           "meter: U=1.900 V, I=20.00 mA, P=38.00 mW": the diode's
+//                                   operating point in the state on show
 //   state                           the state block
 //
 // Blank lines and lines starting with '#' are skipped. A bad line stops the script with

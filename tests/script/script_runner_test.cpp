@@ -252,6 +252,7 @@ TEST(ScriptRunner, BadLinesStopTheScriptWithTheirLineNumber) {
         {"explain", "usage: explain on|off"},
         {"explain 1", "explain: \"1\" is not on or off"},
         {"explanation now", "explanation takes no arguments"},
+        {"meter now", "meter takes no arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -295,6 +296,24 @@ TEST(ScriptRunner, ExplanationOfEachStateInEveryLanguage) {
     }
     // The switches change no state line.
     EXPECT_EQ(RunScript("labels on\nexplain on\nstate\n").out, ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt"));
+}
+
+// The meter of each state, the same in every language; the state block does not change.
+TEST(ScriptRunner, MeterOfEachState) {
+    const std::pair<const char*, const char*> states[] = {
+        {"", "meter: U=0.000 V, I=0.00 mA, P=0.00 mW"},
+        {"slide ScrollBar1 1\n", "meter: U=0.442 V, I=14.73 mA, P=6.51 mW"},
+        {"slide ScrollBar1 2\n", "meter: U=0.540 V, I=18.01 mA, P=9.74 mW"},
+        {"click Panel3\n", "meter: U=0.000 V, I=0.00 mA, P=0.00 mW"},
+        {"click Panel3\nslide ScrollBar2 1\n", "meter: U=1.700 V, I=0.42 mA, P=0.71 mW"},
+        {"click Panel3\nslide ScrollBar2 2\n", "meter: U=1.900 V, I=20.00 mA, P=38.00 mW"},
+    };
+    for (const auto& [steps, line] : states) {
+        EXPECT_EQ(RunScript(std::string(steps) + "meter\n").out, std::string(line) + "\n");
+        EXPECT_EQ(RunScript(std::string(steps) + "lang de\nmeter\n").out, std::string(line) + "\n");
+    }
+    EXPECT_EQ(RunScript("meter\nstate\n").out, "meter: U=0.000 V, I=0.00 mA, P=0.00 mW\n" +
+                                                    ReadFile(TARNIVEL_TEST_DATA "/script/start_state.txt"));
 }
 
 TEST(ScriptRunner, PicturesShowTheOverlaysSwitchedOn) {
