@@ -4,17 +4,23 @@
 
 #include "presentation/meter.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 #include "presentation/controls.h"
 
 namespace tarnivel {
 namespace {
 
+// `value` rounded to `decimals` places, with a point: "1.900". Integers only, so that it
+// reads the same from every library (no locale, no floating-point formatting).
 std::string Fixed(double value, int decimals) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-    return std::string(text, end);
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    const long long units = std::llround(std::abs(value) * static_cast<double>(scale));
+    std::string fraction = std::to_string(units % scale);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    return (value < 0 && units != 0 ? "-" : "") + std::to_string(units / scale) + "." + fraction;
 }
 
 }  // namespace
