@@ -11,6 +11,7 @@
 # Firefox ESR (tests/web/browsers.mjs).
 #
 #   tools/web_checks.sh
+#   TARNIVEL_SCRIPT=build-mine/bin/tarnivel-script tools/web_checks.sh
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -30,9 +31,13 @@ fi
 # The page that ships has none of the checks build's hooks.
 ./tools/fault_hooks_check.sh build-web/tarnivel.html -- build-web/tarnivel-checks.html
 
-# The driver draws its pictures with the desktop's view (Qt, offscreen).
-[ -f build/CMakeCache.txt ] || cmake --preset desktop >/dev/null
-cmake --build build -j2 --target tarnivel-script
+# The driver draws its pictures with the desktop's view (Qt, offscreen). TARNIVEL_SCRIPT
+# names a driver built elsewhere instead (a build folder of one's own while build/ is
+# busy with other work); the tests take it from there (tests/web/support.mjs).
+if [ -z "${TARNIVEL_SCRIPT:-}" ]; then
+  [ -f build/CMakeCache.txt ] || cmake --preset desktop >/dev/null
+  cmake --build build -j2 --target tarnivel-script
+fi
 
 for tool in npm chromium firefox-esr; do
   command -v "$tool" >/dev/null 2>&1 || { echo "web_checks.sh: $tool is missing (tools/setup.sh --all installs it)" >&2; exit 1; }

@@ -37,16 +37,19 @@ const cssAscii = (text) => text.replace(beyondAscii, (c) => `\\${c.codePointAt(0
 const jsAscii = (text) => text.replace(beyondAscii, (c) =>
   [...Array(c.length).keys()].map((i) => `\\u${c.charCodeAt(i).toString(16).padStart(4, "0")}`).join(""));
 
-// The page's own scripts without their whole-line comments and its style without any:
-// they are for the readers of the source (a tenth of the file). A line inside a template
-// literal is kept as it is.
-function withoutCommentLines(script) {
+// The page's own scripts without their whole-line comments and their lines' indentation,
+// and its style without any comments: they are for the readers of the source (a sixth of
+// the file). A line that starts inside a template literal is kept as it is (and no
+// string in them runs on past a line's end).
+function compact(script) {
   let inTemplate = false;
-  return script.split("\n").filter((line) => {
-    if (!inTemplate && /^\s*\/\//.test(line)) return false;
+  const lines = [];
+  for (const line of script.split("\n")) {
+    if (!inTemplate && /^\s*\/\//.test(line)) continue;
+    lines.push(inTemplate ? line : line.trimStart());
     if ((line.replace(/\\./g, "").match(/`/g) || []).length % 2 === 1) inTemplate = !inTemplate;
-    return true;
-  }).join("\n");
+  }
+  return lines.join("\n");
 }
 
 // A JavaScript string literal in single quotes, which JSON does not escape.
@@ -71,7 +74,7 @@ const parts = {
   // Marked for Chromium to compile every function as it reads the script: much of it runs
   // before the first frame, and a function compiled lazily is read twice (about 2 ms
   // more before that frame; other browsers ignore the mark).
-  "/*PAGE_JS*/": "//# allFunctionsCalledOnLoad\n" + jsAscii(withoutCommentLines([cataloguesPath, ...pageJsPaths].map(read).join("\n"))),
+  "/*PAGE_JS*/": "//# allFunctionsCalledOnLoad\n" + jsAscii(compact([cataloguesPath, ...pageJsPaths].map(read).join("\n"))),
   "/*WASM*/": wasm.toString("base64"),
   "/*CORE_JS*/": jsAscii(read(coreJsPath)),
 };

@@ -8,7 +8,7 @@
 // a strip under the form, a polite live region that a screen reader reads when it
 // changes. The core places both (tarnivel_labels, tarnivel_explanation); this only draws
 // them, and only once the core runs. With both off nothing of it is on the page but the
-// empty live region. Both are remembered in the page's own storage.
+// empty live region. Whether each is on is the core's (its switches).
 "use strict";
 
 class TarnivelOverlays {
@@ -29,36 +29,12 @@ class TarnivelOverlays {
     this.sprites = new Map();
   }
 
-  // What was chosen last time, where the page may keep it: {labels, explanation}.
-  static remembered() {
-    const kept = (name) => {
-      try {
-        return localStorage.getItem("tarnivel." + name) === "1";
-      } catch {
-        return false;   // no storage for this page (a sandboxed frame, a file in some browsers)
-      }
-    };
-    return { labels: kept("labels"), explanation: kept("explain") };
-  }
-
-  static remember(name, on) {
-    try {
-      localStorage.setItem("tarnivel." + name, on ? "1" : "0");
-    } catch {
-      // Not kept: the page works as before.
-    }
-  }
-
-  // Sets what `choice` ({labels, explanation}) names, `remember`ing it; returns whether the
+  // Shows the labels and the explanation as the core's switches are; returns whether the
   // strip under the form came or went (the form then fits anew).
-  choose({ labels = this.labels, explanation = this.explanation }, remember) {
+  show(labels, explanation) {
     if (labels !== this.labels) this.setLabels(labels);
     const strip = explanation !== this.explanation;
     if (strip) this.setExplanation(explanation);
-    if (remember) {
-      TarnivelOverlays.remember("labels", this.labels);
-      TarnivelOverlays.remember("explain", this.explanation);
-    }
     return strip;
   }
 
@@ -142,7 +118,6 @@ class TarnivelOverlays {
     const json = this.core.UTF8ToString(this.core._tarnivel_labels(this.scale));
     if (json === this.drawn) return;
     this.drawn = json;
-    const labels = JSON.parse(json);
     if (!this.canvas) {
       this.canvas = document.createElement("canvas");
       this.canvas.id = "labels";
@@ -155,11 +130,17 @@ class TarnivelOverlays {
     canvas.style.height = this.form.style.height;
     canvas.width = parseFloat(this.form.style.width) * k;
     canvas.height = parseFloat(this.form.style.height) * k;
-    const context = canvas.getContext("2d");
+    this.drawLabels(canvas.getContext("2d"), JSON.parse(json));
+  }
+
+  // The labels the core placed (`labels`, tarnivel_labels at the context's scale) onto
+  // `context`: each text inside its box, which the core keeps clear of everything that
+  // moves, the legend's sprites, the bracket.
+  drawLabels(context, labels) {
     context.imageSmoothingEnabled = false;
     context.fillStyle = "#000";
+    context.textAlign = "left";
     const family = `"${labels.family}", ${getComputedStyle(document.documentElement).getPropertyValue("--form-fallback")}`;
-    // Each text inside its box, which the core keeps clear of everything that moves.
     for (const t of labels.texts) {
       context.save();
       context.beginPath();

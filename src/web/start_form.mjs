@@ -44,7 +44,8 @@ export async function recordStartForm(coreJsPath, wasmPath, languageCodes) {
           frame.set(strip.subarray(y * stripWidth, (y + 1) * stripWidth), (top + y) * width + left);
         }
       },
-      reportError: (message) => errors.push(message),
+      // The session's calls of the page do nothing here but note an error.
+      page: new Proxy({ showError: (message) => errors.push(message) }, { get: (known, name) => known[name] || (() => 0) }),
     }).then(resolve, reject);
   });
 

@@ -6,8 +6,8 @@
 // (presentation/menu.h: the pause and step buttons, the speed choice, the switches of the
 // labels and the explanation, the language choice,
 // the full-screen button, the picture's download and "O programu", each caption with its key): the page's own counterpart of
-// the window's context menu. It only builds and names the parts; what they do is the
-// page's (`on`).
+// the window's context menu. It only builds and names the parts and shows what the core
+// says; a part's action goes to `on`, for the core to do.
 "use strict";
 
 class TarnivelToolbar {
@@ -45,8 +45,8 @@ class TarnivelToolbar {
       }
       part.id = TarnivelToolbar.ids[name] || name;
       if (entry.keys) part.setAttribute("aria-keyshortcuts", entry.keys);
-      // What works only with the core (the teacher's controls) goes if it cannot start.
-      if (entry.item === "speeds" || TarnivelToolbar.needCore.includes(entry.action)) part.dataset.teacher = "";
+      // Every action is the core's: it goes if the core cannot start (the languages stay).
+      if (entry.item !== "languages") part.dataset.action = "";
       this.parts[name] = part;
     }
   }
@@ -115,8 +115,8 @@ class TarnivelToolbar {
     this.parts["toggle-full-screen"].hidden = on || !document.fullscreenEnabled;
   }
 
-  hideTeacher() {
-    for (const part of this.node.querySelectorAll("[data-teacher]")) part.hidden = true;
+  hideActions() {
+    for (const part of this.node.querySelectorAll("[data-action]")) part.hidden = true;
   }
 
   static nameOf(entry) {
@@ -127,5 +127,3 @@ class TarnivelToolbar {
 // The page's ids of the parts (the tests and the style know them by these).
 TarnivelToolbar.ids = { "toggle-pause": "pause", step: "step", "toggle-full-screen": "fullscreen", speeds: "speed",
                         languages: "language", "save-picture": "save-picture" };
-TarnivelToolbar.teachers = ["toggle-pause", "step", "slower", "faster"];
-TarnivelToolbar.needCore = [...TarnivelToolbar.teachers, "save-picture", "toggle-labels", "toggle-explanation"];

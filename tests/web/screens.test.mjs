@@ -82,7 +82,8 @@ describe("presentation", () => {
       const tab = await browser.open({ viewport: { width: 1366, height: 768 }, clock: false });
       if (explanation) await tab.press("v");
       await tab.press("f");
-      await tab.waitFor(() => document.fullscreenElement !== null, null, 3000);
+      // Once the browser has said so, the toolbar keeps only the teacher's controls.
+      await tab.waitFor(() => document.fullscreenElement !== null && document.getElementById("save-picture").hidden, null, 3000);
       const mark = () => tab.evaluate(() => {
         const node = document.getElementById("pace-mark");
         const box = (n) => { const r = n.getBoundingClientRect(); return { x: r.x, y: r.y, right: r.right, bottom: r.bottom }; };
@@ -107,10 +108,10 @@ describe("presentation", () => {
         const corner = clear ? [8, 8] : [Math.round(form.x) + 8, Math.round(form.y) + 8];
         assert.deepEqual([m.at.x, m.at.y], corner, `${words}: ${JSON.stringify(m.at)}, the form ${JSON.stringify(form)}`);
       }
+      // Out of full screen (once the browser has said so) the mark is back in the toolbar.
       await tab.press("f");
-      await tab.waitFor(() => document.fullscreenElement === null, null, 3000);
-      assert.equal(await tab.evaluate(() => document.getElementById("pace-mark").hasAttribute("style")), false,
-        "out of full screen the mark is back in the toolbar");
+      await tab.waitFor(() => document.fullscreenElement === null && !document.getElementById("pace-mark").hasAttribute("style"),
+                        null, 3000);
       assert.deepEqual(tab.seen.errors, []);
       await tab.close();
     });
