@@ -2,18 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// FormWindow's picture of the form, drawn off screen into a bitmap exactly as the window
-// paints itself: the scene's frame as PaintScene puts it on the screen and the labels
-// over it, then every control on show, parents before children, painted by its own
-// window procedure (WM_PRINTCLIENT) and put at its place, and the explanation's strip.
-// Nothing is read back from the screen, so a hidden or covered window gives the same
-// picture: the window's "Uložit obrázek…" and the Windows driver's `png` both come from
-// here.
-#include "windows/form_window.h"
+// FormView's picture of the form, drawn off screen into a bitmap exactly as the windows
+// paint themselves: the scene's frame and the labels as PaintScene puts them on the
+// screen, then every control on show, parents before children, painted by its own
+// window procedure and put at its place, and the explanation's strip. Nothing is read
+// back from the screen, so a hidden or covered window gives the same picture: the
+// window's "Uložit obrázek…" and the Windows driver's `png` both come from here.
+#include "windows/form_view.h"
 
 #include <algorithm>
-
-#include "windows/form_window_native.h"
 
 namespace tarnivel {
 namespace {
@@ -29,14 +26,13 @@ bool OnShow(HWND window, HWND scene) {
 
 }  // namespace
 
-Raster FormWindow::ClientImage() {
+Raster FormView::ClientImage() {
     Mirror();
     // The words in force may have changed without a change of the model (the driver's
     // `lang` between two pictures).
     for (const auto& control : controls_) MirrorControl(*control);
     ShowOverlays();
 
-    // The form as it is shown: at the whole scale, or reduced.
     const int width = Device(kSceneWidth);
     const int height = Device(FormHeight());
     BITMAPINFO info = frameInfo_;
@@ -51,7 +47,6 @@ Raster FormWindow::ClientImage() {
     }
     const HGDIOBJ old = SelectObject(memory, bitmap);
     PaintScene(memory, RECT{0, 0, width, height});
-    if (labels_) PaintLabels(memory);
     for (const auto& control : controls_) {
         if (!OnShow(control->window, scene_)) continue;
         RECT place{};
@@ -79,10 +74,10 @@ Raster FormWindow::ClientImage() {
         if (ownBitmap != nullptr) DeleteObject(ownBitmap);
         if (own != nullptr) DeleteDC(own);
     }
-    if (explanation_ != nullptr) {
+    if (strip_) {
         POINT before{};
         SetViewportOrgEx(memory, 0, Device(kSceneHeight), &before);
-        PaintExplanation(memory);
+        strip_->Paint(memory, scale_, Shown(), fonts_);
         SetViewportOrgEx(memory, before.x, before.y, nullptr);
     }
     GdiFlush();

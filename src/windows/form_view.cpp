@@ -2,49 +2,94 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// FormWindow's form: the scene window (the compositor's frame at a whole scale, stale
-// rectangles only) and a native control for each of FormControls, built, placed at the
-// scale, mirrored from the model after each event and worded afresh on a language
-// switch; clicks and scroll bar requests become handler calls through the dispatcher.
-#include "windows/form_window.h"
+// FormView's windows: the scene window and a native control for each of FormControls,
+// built, placed at the size on show, mirrored from the model after each event and worded
+// afresh on a language switch; clicks and scroll bar requests become commands.
+#include "windows/form_view.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "windows/form_window_native.h"
 #include "presentation/controls.h"
 #include "presentation/description.h"
 #include "presentation/fit.h"
 #include "presentation/texts.h"
+#include "windows/gdi_drawing.h"
 
 namespace tarnivel {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
+constexpr const wchar_t* kSceneClass = L"TarnivelScene";
+constexpr const wchar_t* kPanelClass = L"TarnivelPanel";
 
 }  // namespace
 
-void FormWindow::BuildControls() {
-    const Scene& scene = form_->scene;
+FormView::FormView(HINSTANCE instance, HWND parent, TForm1& form)
+    : instance_(instance), form_(form), compositor_(form.scene) {
+    form_.scene.TakeChanges(changes_);  // the controls are built from the state as it is now
+    changes_.clear();
+    compositor_.ComposeAll();
+    const Raster& frame = compositor_.Frame();
+    frameInfo_.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    frameInfo_.bmiHeader.biWidth = frame.width;
+    frameInfo_.bmiHeader.biHeight = -frame.height;  // top-down: the 0xffRRGGBB words as they are
+    frameInfo_.bmiHeader.biPlanes = 1;
+    frameInfo_.bmiHeader.biBitCount = 32;
+    frameInfo_.bmiHeader.biCompression = BI_RGB;
+
+    // Redrawn whole when resized: the system would keep what they showed at the old size.
+    WNDCLASSEXW sceneClass{sizeof(WNDCLASSEXW)};
+    sceneClass.style = CS_HREDRAW | CS_VREDRAW;
+    sceneClass.lpfnWndProc = SceneProc;
+    sceneClass.hInstance = instance;
+    sceneClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    sceneClass.lpszClassName = kSceneClass;
+    WNDCLASSEXW panelClass = sceneClass;
+    panelClass.lpfnWndProc = PanelProc;
+    panelClass.lpszClassName = kPanelClass;
+    for (const WNDCLASSEXW* c : {&sceneClass, &panelClass}) {
+        if (RegisterClassExW(c) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+            throw std::runtime_error("cannot register a window class");
+        }
+    }
+    // Clipped by its siblings: the pace mark stands over it in full screen.
+    scene_ = CreateWindowExW(WS_EX_CONTROLPARENT, kSceneClass, L"",
+                             WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, kSceneWidth, kSceneHeight,
+                             parent, nullptr, instance, this);
+    if (scene_ == nullptr) throw std::runtime_error("cannot create the window");
+    Build();
+    ShowExplanationStrip(false);
+    scale_ = 0;   // placed by the first plan
+    ApplyPlan({1, {kSceneWidth, kSceneHeight}});
+}
+
+FormView::~FormView() {
+    strip_.reset();
+    if (scene_ != nullptr && IsWindow(scene_)) DestroyWindow(scene_);
+}
+
+void FormView::Build() {
+    const Scene& scene = form_.scene;
     byIndex_.assign(scene.Elements().size(), nullptr);
     std::vector<HWND> windows(scene.Elements().size(), nullptr);
-    windows[form_->Panel6.Index()] = scene_;
+    windows[form_.Panel6.Index()] = scene_;
     // In layout order, parents before children.
     for (const Control& c : FormControls(scene)) {
         Element* e = c.element;
         const HWND parent = windows[e->Parent()->Index()];
         if (parent == nullptr) continue;
-        const ControlKind kind = c.kind;
-        auto control = std::make_unique<Native>(Native{c, c.element, c.kind});
+        auto control = std::make_unique<Native>(Native{c, c.element, c.kind, this});
         const DWORD shown = e->Visible() ? WS_VISIBLE : 0;
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(1000 + e->Index()));
-        switch (kind) {
+        switch (c.kind) {
             case ControlKind::EffectButton: {
                 const auto& panel = static_cast<const Panel&>(*e);
                 control->window = CreateWindowExW(0, L"BUTTON", Wide(Words(panel.Caption())).c_str(),
-                                                  WS_CHILD | shown | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 1, 1, parent, id, instance_, nullptr);
+                                                  WS_CHILD | shown | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 1, 1, parent, id,
+                                                  instance_, nullptr);
                 control->drawnBevel = panel.BevelOuter();
                 control->drawnColor = panel.Color();
                 break;
@@ -55,7 +100,7 @@ void FormWindow::BuildControls() {
                 break;
             case ControlKind::Label:
                 control->window = CreateWindowExW(0, L"STATIC", Wide(Words(static_cast<const Label&>(*e).Caption())).c_str(),
-                                                  WS_CHILD | shown | SS_LEFT | SS_NOPREFIX, 0, 0, 1, 1, parent, id,
+                                                  WS_CHILD | shown | SS_OWNERDRAW | SS_NOPREFIX, 0, 0, 1, 1, parent, id,
                                                   instance_, nullptr);
                 break;
             case ControlKind::Slider: {
@@ -77,50 +122,34 @@ void FormWindow::BuildControls() {
     }
 }
 
-HWND FormWindow::ControlWindow(std::string_view name) const {
+HWND FormView::ControlWindow(std::string_view name) const {
     for (const auto& control : controls_) {
         if (control->element->Name() == name) return control->window;
     }
     return nullptr;
 }
 
-// A control's caption font (presentation/looks.h) at the scale on show, in pixels (not
-// points) so that the captions keep their size in the 96-dpi layout; where the family is
-// missing, a serif of the same widths.
-HFONT FormWindow::Font(ControlKind kind, int pixels) {
-    CaptionFont wanted = CaptionFontOf(kind);
-    wanted.pixels = pixels > 0 ? pixels : Device(wanted.pixels);
-    return FontOf(wanted);
-}
-
-HFONT FormWindow::FontOf(const CaptionFont& wanted) {
-    for (const auto& [caption, font] : fonts_) {
-        if (caption == wanted) return font;
+FormView::Native* FormView::ControlOf(HWND window) const {
+    for (const auto& control : controls_) {
+        if (control->window == window) return control.get();
     }
-    const HFONT font = CreateFontW(-wanted.pixels, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                   EASTEUROPE_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                                   VARIABLE_PITCH | FF_ROMAN, Wide(wanted.family).c_str());
-    fonts_.emplace_back(wanted, font);
-    return font;
+    return nullptr;
 }
 
-// The caption font at the scale, or where the caption in the font the system gives is
-// wider than `room`, at the next smaller size where it is not.
-HFONT FormWindow::FittingFont(HDC dc, ControlKind kind, const std::wstring& caption, int room) {
-    const HGDIOBJ old = GetCurrentObject(dc, OBJ_FONT);
-    const int fitting = FittingFontSize(Device(CaptionFontOf(kind).pixels), [&](int size) {
-        SelectObject(dc, Font(kind, size));
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-        return extent.cx <= room;
-    });
-    SelectObject(dc, old);
-    return Font(kind, fitting);
+FormView::Native* FormView::ShownSlider() const {
+    for (const auto& control : controls_) {
+        if (control->kind == ControlKind::Slider && control->element->Visible()) return control.get();
+    }
+    return nullptr;
 }
 
-void FormWindow::Mirror() {
+void FormView::Send(Command command) {
+    if (onCommand_) onCommand_(command);
+}
+
+void FormView::Mirror() {
     changes_.clear();
-    form_->scene.TakeChanges(changes_);
+    form_.scene.TakeChanges(changes_);
     if (changes_.empty()) return;
     for (const ElementChange& change : changes_) {
         if (Native* control = byIndex_[change.element->Index()]) MirrorControl(*control);
@@ -141,7 +170,7 @@ void FormWindow::Mirror() {
     }
 }
 
-void FormWindow::MirrorControl(Native& control) {
+void FormView::MirrorControl(Native& control) {
     Element& e = *control.element;
     Place(control);
     switch (control.kind) {
@@ -162,7 +191,7 @@ void FormWindow::MirrorControl(Native& control) {
             if (caption != shown) {
                 SetWindowTextW(control.window, caption.c_str());
                 Place(control);
-                InvalidateRect(control.window, nullptr, TRUE);
+                InvalidateRect(control.window, nullptr, FALSE);
             }
             break;
         }
@@ -181,14 +210,15 @@ void FormWindow::MirrorControl(Native& control) {
     if (visible != e.Visible()) {
         // A control that is hidden loses the focus to the window; one that is shown does
         // not take it.
-        if (!e.Visible() && GetFocus() == control.window) SetFocus(frame_);
+        if (!e.Visible() && GetFocus() == control.window) SetFocus(GetAncestor(scene_, GA_ROOT));
         ShowWindow(control.window, e.Visible() ? SW_SHOWNA : SW_HIDE);
     }
 }
 
-// Place and size at the scale; a label is as large as its caption in its font, and a
-// caption too long for its panel (another language's) starts as far left as it must.
-void FormWindow::Place(Native& control) {
+// Place and size at the size on show; a label is as large as its caption in its font,
+// and a caption too long for its panel (another language's) starts as far left as it
+// must.
+void FormView::Place(Native& control) {
     const Element& e = *control.element;
     int left = Device(e.Left());
     int width = Device(e.Left() + e.Width()) - left;
@@ -197,18 +227,13 @@ void FormWindow::Place(Native& control) {
     if (control.kind == ControlKind::Label) {
         const HDC dc = GetDC(control.window);
         const std::wstring caption = Wide(Words(static_cast<const Label&>(e).Caption()));
-        const HFONT font = FittingFont(dc, ControlKind::Label, caption, Device(CaptionRoom(e)));
+        const HFONT font = FittingCaptionFont(ControlKind::Label, caption, Device(CaptionRoom(e)));
         const HGDIOBJ old = SelectObject(dc, font);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+        width = fonts_.InkOf(font, caption).right;
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc, &metrics);
         SelectObject(dc, old);
         ReleaseDC(control.window, dc);
-        if (reinterpret_cast<HFONT>(SendMessageW(control.window, WM_GETFONT, 0, 0)) != font) {
-            SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        }
-        width = extent.cx;
         height = metrics.tmAscent + metrics.tmDescent;
         // In whole layout pixels rounded up, so that it stays inside at every scale.
         left = Device(CaptionLeft(static_cast<const Label&>(e), Layout(width)));
@@ -217,80 +242,62 @@ void FormWindow::Place(Native& control) {
     GetWindowRect(control.window, &now);
     MapWindowPoints(nullptr, GetParent(control.window), reinterpret_cast<POINT*>(&now), 2);
     if (now.left == left && now.top == top && now.right - now.left == width && now.bottom - now.top == height) return;
-    SetWindowPos(control.window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control.window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    InvalidateRect(control.window, nullptr, FALSE);
 }
 
-int FormWindow::Device(int layoutLength) const {
+int FormView::Device(int layoutLength) const {
     return static_cast<int>(static_cast<long long>(layoutLength) * shown_.width / kSceneWidth);
 }
 
-int FormWindow::Layout(int deviceLength) const {
+int FormView::Layout(int deviceLength) const {
     return static_cast<int>((static_cast<long long>(deviceLength) * kSceneWidth + shown_.width - 1) / shown_.width);
 }
 
-std::function<int(int)> FormWindow::Across(const Element& e) const {
+std::function<int(int)> FormView::Across(const Element& e) const {
     return [this, left = e.Left()](int x) { return Device(left + x) - Device(left); };
 }
 
-std::function<int(int)> FormWindow::Down(const Element& e) const {
+std::function<int(int)> FormView::Down(const Element& e) const {
     return [this, top = e.Top()](int y) { return Device(top + y) - Device(top); };
 }
 
-void FormWindow::ApplyPlan(FitPlan plan) {
+void FormView::ApplyPlan(FitPlan plan) {
     if (plan.scale == scale_ && plan.size == shown_) return;
     scale_ = plan.scale;
     shown_ = plan.size;
     across_ = plan.Reduced() ? ReductionOf(kSceneWidth, Device(kSceneWidth)) : ReductionAxis{};
     down_ = plan.Reduced() ? ReductionOf(kSceneHeight, Device(kSceneHeight)) : ReductionAxis{};
-    SetWindowPos(scene_, nullptr, 0, 0, Device(kSceneWidth), Device(FormHeight()), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (const auto& control : controls_) {
-        Place(*control);
-        if (control->kind == ControlKind::EffectButton) InvalidateRect(control->window, nullptr, FALSE);
-    }
+    SetWindowPos(scene_, nullptr, 0, 0, Device(kSceneWidth), Device(FormHeight()),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    for (const auto& control : controls_) Place(*control);
     ShowOverlays();
-    InvalidateRect(scene_, nullptr, FALSE);
-    UpdateScrollBars();
+    // Every window of the form painted whole at its new size.
+    RedrawWindow(scene_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
-void FormWindow::PaintScene(HDC dc, const RECT& area) {
-    const Raster& frame = compositor_.Frame();
-    if (Reduced()) {
-        // The area's shown pixels worked out from the frame (GDI's HALFTONE reduction of
-        // the whole enlarged frame costs several frames' time under Wine).
-        const Rect r = Rect{static_cast<int>(area.left), static_cast<int>(area.top),
-                            static_cast<int>(area.right - area.left), static_cast<int>(area.bottom - area.top)}
-                           .Intersected({0, 0, Device(kSceneWidth), Device(kSceneHeight)});
-        if (r.Empty()) return;
-        reduced_.resize(static_cast<std::size_t>(r.width) * r.height);
-        Reduce(frame, across_, down_, r, reduced_.data());
-        BITMAPINFO info = frameInfo_;
-        info.bmiHeader.biWidth = r.width;
-        info.bmiHeader.biHeight = -r.height;
-        SetDIBitsToDevice(dc, r.left, r.top, r.width, r.height, 0, 0, 0, r.height, reduced_.data(), &info, DIB_RGB_COLORS);
-        return;
-    }
-    // The layout pixels the area touches, drawn as k x k blocks.
-    const int left = area.left / scale_;
-    const int top = area.top / scale_;
-    const int right = std::min(frame.width, static_cast<int>((area.right + scale_ - 1) / scale_));
-    const int bottom = std::min(frame.height, static_cast<int>((area.bottom + scale_ - 1) / scale_));
-    if (right <= left || bottom <= top) return;
-    if (scale_ == 1) {
-        // A top-down DIB: the rows from `top` to `bottom` are the scan lines handed over.
-        SetDIBitsToDevice(dc, left, top, right - left, bottom - top, left, 0, 0, bottom - top,
-                          frame.pixels.data() + static_cast<std::size_t>(top) * frame.width, &frameInfo_, DIB_RGB_COLORS);
-        return;
-    }
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, left * scale_, top * scale_, (right - left) * scale_, (bottom - top) * scale_, left,
-                  frame.height - bottom, right - left, bottom - top, frame.pixels.data(), &frameInfo_,
-                  DIB_RGB_COLORS, SRCCOPY);
+RECT FormView::FormArea() const { return RECT{0, 0, Device(kSceneWidth), Device(kSceneHeight)}; }
+
+RECT FormView::StripArea() const {
+    if (!strip_) return RECT{};
+    return RECT{0, Device(kSceneHeight), Device(kSceneWidth), Device(FormHeight())};
+}
+
+void FormView::FocusShownSlider() {
+    if (Native* slider = ShownSlider()) SetFocus(slider->window);
+}
+
+bool FormView::PressFocused(HWND window) {
+    const Native* control = ControlOf(window);
+    if (control == nullptr || control->kind != ControlKind::EffectButton) return false;
+    Send({Action::ChooseEffect, static_cast<int>(control->control.effect)});
+    return true;
 }
 
 // A scroll bar's request, as every Windows scroll bar makes it: a step, a page (both 1
 // here), an end, or the thumb's new place while it is dragged.
-void FormWindow::Slide(Native& control, int request) {
-    auto& slider = static_cast<ScrollBar&>(*control.element);
+void FormView::Slide(Native& control, int request) {
+    const auto& slider = static_cast<const ScrollBar&>(*control.element);
     int position = slider.Position();
     switch (request) {
         case SB_LINELEFT:
@@ -309,37 +316,25 @@ void FormWindow::Slide(Native& control, int request) {
         default: return;
     }
     position = std::clamp(position, ScrollBar::Min, ScrollBar::Max);
-    if (position == slider.Position()) return;
-    Dispatch([this, &slider, position] { form_->MoveLevel(slider, position); });
+    if (position != slider.Position()) Send({Action::SetLevel, position});
 }
 
-// A click, Space, Enter or Alt+F / Alt+E: the click, then the scroll bar on show takes
-// the focus, so that the arrows move it at once.
-void FormWindow::PressButton(Native& control) {
-    auto& panel = static_cast<Panel&>(*control.element);
-    Dispatch([&panel] { panel.Click(); });
-    if (Native* slider = ShownSlider()) SetFocus(slider->window);
-}
-
-FormWindow::Native* FormWindow::ShownSlider() const {
-    for (const auto& control : controls_) {
-        if (control->kind == ControlKind::Slider && control->element->Visible()) return control.get();
-    }
-    return nullptr;
+void FormView::SetPace(Pace pace) {
+    pace_ = pace;
+    Describe();
 }
 
 // The scene's description for screen readers, told to them when it changed.
-void FormWindow::Describe() {
-    std::string described = SceneDescription(*form_, PaceOf(*timers_));
+void FormView::Describe() {
+    std::string described = SceneDescription(form_, pace_);
     if (described == described_) return;
     described_ = std::move(described);
     NotifyAccessible(scene_, EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
-// A switch changes words only: the buttons' captions, the labels (sized to their new
-// captions), what screen readers hear. The model and the scene stay as they are.
-void FormWindow::SetLanguage(const Catalogue& language) {
-    ShowLanguage(language);
+// Words only: the buttons' captions, the labels (sized to their new captions), what
+// screen readers hear. The model and the scene stay as they are.
+void FormView::ShowLanguage() {
     for (const auto& control : controls_) {
         switch (control->kind) {
             case ControlKind::EffectButton:
@@ -357,23 +352,22 @@ void FormWindow::SetLanguage(const Catalogue& language) {
     ShowOverlays();
 }
 
-LRESULT CALLBACK FormWindow::SceneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FormView::SceneProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
-    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<FormView*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr || self->scene_ != window) return DefWindowProcW(window, message, wParam, lParam);
     return self->OnScene(message, wParam, lParam);
 }
 
-LRESULT FormWindow::OnScene(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormView::OnScene(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(scene_, &paint);
             PaintScene(dc, paint.rcPaint);
-            if (labels_) PaintLabels(dc);
             EndPaint(scene_, &paint);
             return 0;
         }
@@ -383,37 +377,35 @@ LRESULT FormWindow::OnScene(UINT message, WPARAM wParam, LPARAM lParam) {
             return DefWindowProcW(scene_, message, wParam, lParam);
         case WM_DRAWITEM: {
             const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            if (item.hwndItem != explanation_ || explanation_ == nullptr) return OnPanel(scene_, message, wParam, lParam);
-            PaintExplanation(item.hDC);
+            if (!strip_ || item.hwndItem != strip_->Window()) return OnPanel(scene_, message, wParam, lParam);
+            strip_->Paint(item.hDC, scale_, Shown(), fonts_);
             return TRUE;
         }
         case WM_HSCROLL:
-        case WM_COMMAND:
-        case WM_CTLCOLORSTATIC: return OnPanel(scene_, message, wParam, lParam);
+        case WM_COMMAND: return OnPanel(scene_, message, wParam, lParam);
         default: return DefWindowProcW(scene_, message, wParam, lParam);
     }
 }
 
-LRESULT CALLBACK FormWindow::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                         DWORD_PTR data) {
+LRESULT CALLBACK FormView::ControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR data) {
     auto* control = reinterpret_cast<Native*>(data);
-    const HWND frame = GetAncestor(window, GA_ROOT);
-    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(frame, GWLP_USERDATA));
-    if (self == nullptr || message == WM_NCDESTROY) {
-        if (message == WM_NCDESTROY) RemoveWindowSubclass(window, ControlProc, kSubclassId);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, ControlProc, kSubclassId);
         return DefSubclassProc(window, message, wParam, lParam);
     }
-    return self->OnControl(*control, message, wParam, lParam);
+    return control->view->OnControl(*control, message, wParam, lParam);
 }
 
-LRESULT FormWindow::OnControl(Native& control, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FormView::OnControl(Native& control, UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND window = control.window;
+    const HWND root = GetAncestor(scene_, GA_ROOT);
     if (control.kind == ControlKind::EffectButton) {
         switch (message) {
             // The second press of a double click is no second click.
             case WM_LBUTTONDBLCLK: return 0;
             // A press that made no click (released outside) leaves the focus where it
-            // was; a click gives it to the scroll bar on show (PressButton).
+            // was; a click gives it to the scroll bar on show (the session's part).
             case WM_LBUTTONDOWN:
                 focusBeforePress_ = GetFocus();
                 break;
@@ -422,7 +414,7 @@ LRESULT FormWindow::OnControl(Native& control, UINT message, WPARAM wParam, LPAR
                 const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
                 if (GetFocus() == window) {
                     const HWND before = focusBeforePress_;
-                    SetFocus(before != nullptr && before != window && IsWindowVisible(before) ? before : frame_);
+                    SetFocus(before != nullptr && before != window && IsWindowVisible(before) ? before : root);
                 }
                 return result;
             }
@@ -430,7 +422,7 @@ LRESULT FormWindow::OnControl(Native& control, UINT message, WPARAM wParam, LPAR
         }
     }
     // A scroll bar's own menu (English, "Scroll Here") gives way to the window's.
-    if (message == WM_CONTEXTMENU) return SendMessageW(frame_, WM_CONTEXTMENU, wParam, lParam);
+    if (message == WM_CONTEXTMENU) return SendMessageW(root, WM_CONTEXTMENU, wParam, lParam);
     if ((control.kind == ControlKind::EffectButton || control.kind == ControlKind::Slider) && message == WM_GETOBJECT) {
         if (const LRESULT result = AnswerGetObject(window, wParam, lParam, AnswersFor(window))) return result;
     }

@@ -84,9 +84,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int shown) {
     options.scale = request.scale;
     options.fit = request.fit;
     // Asked on the command line, else as last left in the window.
-    const tarnivel::Overlaid remembered = tarnivel::RememberedOverlays();
-    options.labels = request.labels || remembered.labels;
-    options.explanation = request.explain || remembered.explanation;
+    options.labels = request.labels || tarnivel::RememberedSwitch(tarnivel::Switch::Labels);
+    options.explanation = request.explain || tarnivel::RememberedSwitch(tarnivel::Switch::Explanation);
 #ifdef TARNIVEL_TEST_HOOKS
     // The test build only (tarnivel-checks.exe), for the error box's tests: the first N
     // timer starts fail.

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// FormWindow's "Uložit obrázek…" (Ctrl+S): the form as the window shows it at the scale
-// on show, taken when asked (the animation goes on under the dialog), a PNG file where
-// the system's save dialog says, written whole or not at all (picture_files.h); a
-// failure says so in the error box. "Uložit animaci…" (Ctrl+Shift+S) says why this
-// edition cannot: its GIF encoder (giflib) is Debian's for Linux only.
-#include "windows/form_window.h"
-
+// FormWindow's pictures for the user: "Kopírovat obrázek" (Ctrl+C) puts the form as
+// shown on the clipboard as a bitmap; "Uložit obrázek…" (Ctrl+S) writes it at the size
+// on show, taken when asked (the animation goes on under the dialog), as a PNG file where
+// the system's save dialog says, whole or not at all (picture_files.h); a failure says
+// so in the error box. "Uložit animaci…" (Ctrl+Shift+S) says why this edition cannot:
+// its GIF encoder (giflib) is Debian's for Linux only.
+#include <windows.h>
 #include <commdlg.h>
 
 #include <vector>
@@ -16,10 +16,33 @@
 #include "presentation/actions.h"
 #include "presentation/menu.h"
 #include "presentation/texts.h"
-#include "windows/form_window_native.h"
+#include "windows/form_window.h"
 #include "windows/picture_files.h"
 
 namespace tarnivel {
+
+void FormWindow::CopyPicture() {
+    const HWND scene = view_->SceneWindow();
+    RECT r{};
+    GetClientRect(scene, &r);
+    const HDC source = GetDC(scene);
+    const HDC memory = CreateCompatibleDC(source);
+    const HBITMAP bitmap = CreateCompatibleBitmap(source, r.right, r.bottom);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, r.right, r.bottom, source, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    ReleaseDC(scene, source);
+    if (OpenClipboard(frame_)) {
+        EmptyClipboard();
+        if (SetClipboardData(CF_BITMAP, bitmap) != nullptr) {
+            CloseClipboard();
+            return;
+        }
+        CloseClipboard();
+    }
+    DeleteObject(bitmap);
+}
 
 void FormWindow::SavePicture() {
     const Raster picture = ClientImage();
@@ -42,11 +65,9 @@ void FormWindow::SavePicture() {
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
     if (!GetSaveFileNameW(&dialog)) return;  // cancelled: nothing written
     const std::wstring path(name.data());
-    std::string problem = bytes.empty() ? std::string(Words(Tr("systém nedal žádný obrázek"))) : WriteWholeFile(path, bytes);
-    if (!problem.empty()) {
-        errors_.push_back(Sentence(Tr("Obrázek {1} se nepodařilo uložit: {2}"), {Narrow(path), problem}));
-        PostMessageW(frame_, kErrorMessage, 0, 0);
-    }
+    const std::string problem =
+        bytes.empty() ? std::string(Words(Tr("systém nedal žádný obrázek"))) : WriteWholeFile(path, bytes);
+    if (!problem.empty()) ShowError(Sentence(Tr("Obrázek {1} se nepodařilo uložit: {2}"), {Narrow(path), problem}));
 }
 
 void FormWindow::SaveAnimation() {

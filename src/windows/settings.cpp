@@ -11,19 +11,14 @@ namespace {
 
 const wchar_t* const kKey = L"Software\\Tarnivel";
 const wchar_t* const kLanguage = L"Language";
-const wchar_t* const kLabels = L"Labels";
-const wchar_t* const kExplanation = L"Explanation";
 
-bool RememberedSwitch(const wchar_t* name) {
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    return RegGetValueW(HKEY_CURRENT_USER, kKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size) == ERROR_SUCCESS &&
-           value != 0;
-}
-
-void RememberSwitch(const wchar_t* name, bool on) {
-    const DWORD value = on ? 1 : 0;
-    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, name, REG_DWORD, &value, sizeof(value));
+// The registry's names, as earlier versions wrote them (the users' choices stay).
+const wchar_t* ValueName(Switch which) {
+    switch (which) {
+        case Switch::Labels: return L"Labels";
+        case Switch::Explanation: return L"Explanation";
+    }
+    return L"";
 }
 
 }  // namespace
@@ -48,11 +43,17 @@ void RememberLanguage(std::string_view code) {
                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
-Overlaid RememberedOverlays() { return {RememberedSwitch(kLabels), RememberedSwitch(kExplanation)}; }
+bool RememberedSwitch(Switch which) {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    return RegGetValueW(HKEY_CURRENT_USER, kKey, ValueName(which), RRF_RT_REG_DWORD, nullptr, &value, &size) ==
+               ERROR_SUCCESS &&
+           value != 0;
+}
 
-void RememberOverlays(Overlaid overlays) {
-    RememberSwitch(kLabels, overlays.labels);
-    RememberSwitch(kExplanation, overlays.explanation);
+void RememberSwitch(Switch which, bool on) {
+    const DWORD value = on ? 1 : 0;
+    RegSetKeyValueW(HKEY_CURRENT_USER, kKey, ValueName(which), REG_DWORD, &value, sizeof(value));
 }
 
 }  // namespace tarnivel

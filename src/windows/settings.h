@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the Windows edition keeps for the user's next start, under
-// HKEY_CURRENT_USER\Software\Tarnivel (the uninstaller removes it).
+// HKEY_CURRENT_USER\Software\Tarnivel (the uninstaller removes it): the language
+// ("Language") and each switch as the user last left it ("Labels", "Explanation", DWORD).
 #pragma once
 
 #include <string>
 #include <string_view>
+
+#include "presentation/switches.h"
 
 namespace tarnivel {
 
@@ -16,13 +19,8 @@ std::string RememberedLanguage();
 // Keeps `code` for the next start; a failure to write only loses the memory.
 void RememberLanguage(std::string_view code);
 
-// The labels and the explanation as the user last left them in the window (off when
-// never switched); kept when switched.
-struct Overlaid {
-    bool labels = false;
-    bool explanation = false;
-};
-Overlaid RememberedOverlays();
-void RememberOverlays(Overlaid overlays);
+// A switch as the user last left it in the window (off when never switched).
+bool RememberedSwitch(Switch which);
+void RememberSwitch(Switch which, bool on);
 
 }  // namespace tarnivel

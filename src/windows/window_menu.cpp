@@ -4,21 +4,19 @@
 
 // FormWindow's menu, the teacher's (presentation/menu.h): pause, step and speed, the
 // labels and the explanation (checked while on), full screen, copy and save, the
-// language, "O programu" and quit, each in the presentation's words with its key.
-#include "windows/form_window.h"
-
+// language, "O programu" and quit, each in the presentation's words with its key; and
+// the "O programu" box.
+#include <windows.h>
 #include <windowsx.h>
 
 #include <span>
 
-#include "windows/form_window_native.h"
-#include "windows/settings.h"
 #include "presentation/about.h"
-#include "presentation/actions.h"
 #include "presentation/catalogue.h"
 #include "presentation/menu.h"
-#include "presentation/teacher_controls.h"
+#include "presentation/switches.h"
 #include "presentation/texts.h"
+#include "windows/form_window.h"
 
 namespace tarnivel {
 namespace {
@@ -30,7 +28,7 @@ enum : UINT { kFirstEntry = 200, kSpeed = 300, kLanguage = 320 };
 }  // namespace
 
 HMENU FormWindow::BuildContextMenu() {
-    const Pace pace = PaceOf(*timers_);
+    const Pace pace = session_->ShownPace();
     const HMENU menu = CreatePopupMenu();
     const std::span<const MenuEntry> entries = TeacherMenu(Platform::Windows);
     for (std::size_t row = 0; row < entries.size(); ++row) {
@@ -38,8 +36,9 @@ HMENU FormWindow::BuildContextMenu() {
         switch (entry.item) {
             case MenuItem::Separator: AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); break;
             case MenuItem::Command: {
-                const bool on = entry.command.action == Action::ToggleLabels ? labels_ : Explained();
-                AppendMenuW(menu, MF_STRING | (entry.checkable && on ? MF_CHECKED : 0), kFirstEntry + row,
+                const SwitchRow* toggled = SwitchToggledBy(entry.command.action);
+                const bool on = entry.checkable && toggled != nullptr && session_->On(toggled->which);
+                AppendMenuW(menu, MF_STRING | (on ? MF_CHECKED : 0), kFirstEntry + row,
                             Wide(MenuLine(Platform::Windows, entry, pace)).c_str());
                 break;
             }
@@ -74,7 +73,7 @@ void FormWindow::ShowContextMenu(LPARAM where) {
     if (where == -1) {
         RECT r{};
         const HWND focus = GetFocus();
-        GetWindowRect(focus != nullptr && focus != frame_ ? focus : scene_, &r);
+        GetWindowRect(focus != nullptr && focus != frame_ ? focus : view_->SceneWindow(), &r);
         at = {r.left, r.top};
     }
     const UINT chosen = static_cast<UINT>(
@@ -85,12 +84,9 @@ void FormWindow::ShowContextMenu(LPARAM where) {
     if (chosen >= kFirstEntry && chosen < kFirstEntry + entries.size()) {
         Perform(entries[chosen - kFirstEntry].command);
     } else if (chosen >= kLanguage && chosen < kLanguage + catalogues.size()) {
-        SetLanguage(catalogues[chosen - kLanguage]);
-        RememberLanguage(catalogues[chosen - kLanguage].Code());
+        session_->SetLanguage(catalogues[chosen - kLanguage], true);
     } else if (chosen > kSpeed && chosen < kLanguage) {
-        const Pace before = PaceOf(*timers_);
-        timers_->SetSlowdown(static_cast<int>(chosen - kSpeed));
-        ShowPace(before);
+        session_->SetSlowdown(static_cast<int>(chosen - kSpeed));
     }
 }
 

@@ -105,12 +105,13 @@ RECT PlaceIn(HWND window, HWND parent) {
 // How many pixels of `area` (in the window `shown` was taken from) differ from the rows
 // of `drawn` from `drawnTop` on, leaving out those in `skip`.
 int Differing(const Raster& drawn, int drawnTop, const std::vector<std::uint32_t>& shown, const RECT& area,
-              const RECT& skip = {}) {
+              const std::vector<RECT>& skip = {}) {
     int differences = 0;
     const int width = area.right - area.left;
     for (int y = 0; y < area.bottom - area.top; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (PtInRect(&skip, POINT{area.left + x, area.top + y})) continue;
+            const POINT at{area.left + x, area.top + y};
+            if (std::any_of(skip.begin(), skip.end(), [&](const RECT& r) { return PtInRect(&r, at) != FALSE; })) continue;
             const std::uint32_t want = drawn.pixels[static_cast<std::size_t>(drawnTop + y) * drawn.width + x];
             differences += ((want ^ shown[static_cast<std::size_t>(y) * width + x]) & 0xffffffu) != 0;
         }
@@ -400,8 +401,8 @@ TEST_F(FormWindowTest, ReducedTheStripAndTheLabelsGoWithTheForm) {
 // Where the title cannot be seen (full screen) the pace mark says what it would, only
 // while the animation is held or slowed: dark letters on a light box, at least 20 rows
 // high on 768 rows (more on more), never over the scene or its panel, with the strip or
-// without. Every place it leaves is painted again, and the strip shows nothing of an
-// earlier frame: on the screen it is the strip as the window draws it, but for the mark.
+// without. Every place it leaves is painted again, and nothing of the form at its
+// earlier size stays: on the screen the form is the form as the window draws it.
 TEST_F(FormWindowTest, ThePaceMarkStandsWhereTheTitleCannotBeSeen) {
     window.Show(SW_SHOWNORMAL);
     EXPECT_TRUE(Type(L'p'));
@@ -446,13 +447,12 @@ TEST_F(FormWindowTest, ThePaceMarkStandsWhereTheTitleCannotBeSeen) {
                 EXPECT_GT(dark, 30) << where;
                 EXPECT_GT(light, (at.right - at.left) * (at.bottom - at.top) / 2) << where;
             }
-            if (!strip) continue;
-            const RECT area = PlaceIn(window.ExplanationWindow(), window.Frame());
-            const Raster drawn = window.ClientImage();
-            EXPECT_EQ(Differing(drawn, drawn.height - (area.bottom - area.top), ShownPixels(window.Frame(), area), area,
-                                IsWindowVisible(mark) ? at : RECT{}),
-                      0)
-                << where;
+            // The form as the window draws it, on the screen but for the mark and the
+            // focused scroll bar (Wine blinks its thumb): no piece of the form at its size
+            // before, no line of a bevel left where it was.
+            std::vector<RECT> skip{PlaceIn(window.ControlWindow("ScrollBar1"), window.Frame())};
+            if (IsWindowVisible(mark)) skip.push_back(at);
+            EXPECT_EQ(Differing(window.ClientImage(), 0, ShownPixels(window.Frame(), scene), scene, skip), 0) << where;
         }
         EXPECT_TRUE(Key(VK_ESCAPE));
         Painted();

@@ -8,8 +8,10 @@
 // `png` writes for the same state (all but the control panel, whose fonts are Wine's);
 // Alt+E, the scroll bar's keys, a mouse click and the teacher's menu reach the program; a
 // timer that cannot start shows the error box, and the program goes on after it; the
-// language of --lang or of the menu shows at once and is kept for the next start. tools/windows_checks.sh
-// runs it with TARNIVEL_WINDOWS_BUILD (the Windows build folder) and WINEPREFIX set.
+// language of --lang or of the menu shows at once and is kept for the next start; in full
+// screen the pace mark shows where the title cannot, and the window comes back at the
+// size of the form it holds. tools/windows_checks.sh runs it with TARNIVEL_WINDOWS_BUILD
+// (the Windows build folder) and WINEPREFIX set.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -241,6 +243,7 @@ private slots:
     void driverWritesTheWindowsPicture();
     void saveEntryWritesWhatTheWindowShows();
     void labelsAndExplanationAsTheDriverPlacesThem();
+    void fullScreenShowsThePaceMarkAndGivesTheSizeBack();
 };
 
 void TestWineWindow::init() {
@@ -626,6 +629,19 @@ void TestWineWindow::driverWritesTheWindowsPicture() {
     QCOMPARE(missing.status, 2);
     QVERIFY2(missing.error.startsWith(QStringLiteral("line 1: png: cannot write no such folder/x.png: ")), qPrintable(missing.error));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("no such folder"))));
+
+    // With the labels and the explanation the window draws at the script's scale: the
+    // picture has the Linux driver's size, 865 x 514 at 1.
+    const QString overlays = QStringLiteral("labels on\nexplain on\n");
+    const Run overlaid = WindowsDriver(overlays + QStringLiteral("png overlays 1.png\nscale 2\npng overlays 2.png\n"),
+                                       dir.path());
+    QVERIFY2(overlaid.status == 0, qPrintable(overlaid.error));
+    for (const int scale : {1, 2}) {
+        const QImage linux = DriverPicture(overlays + QStringLiteral("scale %1\n").arg(scale),
+                                           dir.filePath(QStringLiteral("linux overlays %1.png").arg(scale)));
+        if (scale == 1) QCOMPARE(linux.size(), QSize(865, 514));
+        QCOMPARE(QImage(dir.filePath(QStringLiteral("overlays %1.png").arg(scale))).size(), linux.size());
+    }
 }
 
 // "Uložit obrázek…" (Ctrl+S): the save dialog takes a name with spaces and Czech letters,
@@ -789,6 +805,69 @@ void TestWineWindow::labelsAndExplanationAsTheDriverPlacesThem() {
     Program program({QStringLiteral("--lang"), QStringLiteral("cs"), QStringLiteral("--explain")});
     QVERIFY2(!program.Shown().isEmpty(), "the window did not show");
     QCOMPARE(sceneSize(), grown);
+    Key("ctrl+q");
+    QVERIFY(program.process.waitForFinished(20000));
+    ForgetSettings();
+}
+
+// Full screen (F11) with the explanation on: the title cannot be seen, so P shows the
+// pace mark, "pozastaveno" in dark letters on a light box at least 20 rows high for 768
+// (the screen here has 1080), off the scene and its panel. V there takes the strip away:
+// the mark stays off the form and nothing of the strip stays on the screen. Escape
+// brings the window back at the size of the form without the strip.
+void TestWineWindow::fullScreenShowsThePaceMarkAndGivesTheSizeBack() {
+    Program program({QStringLiteral("--lang"), QStringLiteral("cs")});
+    const QRect start = program.Shown();
+    QVERIFY2(!start.isEmpty(), "the window did not show");
+    const auto scene = [] { return Find(Probe(), QStringLiteral("TarnivelScene")).client; };
+    const auto mark = [] { return Find(Probe(), QStringLiteral("TarnivelMark")); };
+    Key("v");
+    QVERIFY(WaitFor([&] { return scene().height() > kFormSize.height(); }, 10000));
+    Key("F11");
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QVERIFY(WaitFor([&] { return Find(Probe(), QStringLiteral("TarnivelForm")).client.size() == screen; }, 10000));
+    QVERIFY2(mark().client.isEmpty(), "a mark at full speed");
+    Key("p");
+    QVERIFY(WaitFor([&] { return mark().text == QStringLiteral("pozastaveno"); }, 10000));
+    for (const bool strip : {true, false}) {
+        const char* where = strip ? "with the strip" : "without the strip";
+        const QRect form = scene();
+        const QRect shown = mark().client;
+        const int scale = form.width() / kFormSize.width();
+        QVERIFY2(shown.height() >= 20 * screen.height() / 768, where);
+        QVERIFY2(!shown.intersects(QRect(form.topLeft(), scale * kFormSize)), where);
+        QVERIFY2(QRect(QPoint(), screen).contains(shown), where);
+        QTest::qWait(500);
+        const QImage box = Grab(shown);
+        int dark = 0, light = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) {
+                dark += qGray(box.pixel(x, y)) < 64;
+                light += qGray(box.pixel(x, y)) > 200;
+            }
+        }
+        QVERIFY2(dark > 30 && light > box.width() * box.height() / 2, where);
+        if (!strip) break;
+        Key("v");
+        QVERIFY(WaitFor([&] { return scene().height() == scale * kFormSize.height(); }, 10000));
+        QVERIFY(WaitFor([&] { return !mark().client.isEmpty() && mark().client != shown; }, 10000));
+        QTest::qWait(500);
+        // Below the form, where the strip was, only white (and the mark, if it is there).
+        const QRect below(form.left(), scene().bottom() + 1, form.width(), form.bottom() - scene().bottom());
+        const QImage left = Grab(below);
+        const QRect moved = mark().client;
+        int other = 0;
+        for (int y = 0; y < left.height(); ++y) {
+            for (int x = 0; x < left.width(); ++x) {
+                if (!moved.contains(below.topLeft() + QPoint(x, y))) other += (left.pixel(x, y) & 0xffffff) != 0xffffff;
+            }
+        }
+        QVERIFY2(other == 0, qPrintable(QStringLiteral("%1 pixels of the strip left").arg(other)));
+    }
+    Key("Escape");
+    QVERIFY(WaitFor([&] { return scene().size() == kFormSize; }, 10000));
+    QTRY_COMPARE_WITH_TIMEOUT(Find(Probe(), QStringLiteral("TarnivelForm")).client.size(), kFormSize, 10000);
+    QVERIFY(mark().client.isEmpty());
     Key("ctrl+q");
     QVERIFY(program.process.waitForFinished(20000));
     ForgetSettings();
