@@ -109,8 +109,7 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
     request.scale = options.scale;
     request.fitScale = options.fit;
     request.language = QString::fromStdString(options.language);
-    request.labels = options.labels;
-    request.explain = options.explain;
+    request.switches = options.switches;
     request.lesson = LessonCommands(options);
     if (options.help) {
         request.exitStatus = 0;
@@ -210,8 +209,7 @@ QString SettingOf(const SwitchRow& row) {
 }  // namespace
 
 bool StartsOn(const StartRequest& request, const SwitchRow& row) {
-    const bool asked = row.which == Switch::Labels ? request.labels : request.explain;
-    return asked || UserSettings().value(SettingOf(row), false).toBool();
+    return request.switches.On(row.which) || UserSettings().value(SettingOf(row), false).toBool();
 }
 
 void RememberSwitch(const SwitchRow& row, bool on) { UserSettings().setValue(SettingOf(row), on); }

@@ -29,8 +29,7 @@ struct StartRequest {
     int scale = 1;       // kMinScale to kMaxScale; with `fitScale`, the largest that fits the screen
     bool fitScale = false;
     QString language;    // --lang: a code with a catalogue; empty when not asked
-    bool labels = false;     // --labels, --explain: on whatever was remembered
-    bool explain = false;
+    Switches switches;   // --labels, --explain: on whatever was remembered
     std::vector<Command> lesson;   // --effect, --level, --speed, --paused as commands
     std::optional<int> exitStatus;
     QString output;

@@ -7,31 +7,48 @@
 #include "presentation/catalogue.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace tarnivel {
 namespace {
 
-enum class Option { Help, Version, Scale, Lang, Labels, Explain, Effect, Level, Paused, Speed };
+enum class Option { Help, Version, Scale, Lang, Switch, Effect, Level, Paused, Speed };
 
 struct OptionRow {
     Option option;
     std::string_view shortName;   // without its dash; empty when none
     std::string_view longName;    // without its dashes
     std::string_view value;       // what the value is called; empty when it takes none
+    const SwitchRow* turnsOn = nullptr;   // for Option::Switch
 };
 
-constexpr OptionRow kOptions[] = {
+constexpr OptionRow kOwnOptions[] = {
     {Option::Help, "h", "help", ""},
     {Option::Version, "v", "version", ""},
     {Option::Scale, "", "scale", "N|fit"},
     {Option::Lang, "", "lang", "CODE"},
-    {Option::Labels, "", "labels", ""},
-    {Option::Explain, "", "explain", ""},
+    {Option::Switch},   // each switch's option goes here, in the switches' order
     {Option::Effect, "", "effect", "pv|el"},
     {Option::Level, "", "level", "N"},
     {Option::Paused, "", "paused", ""},
     {Option::Speed, "", "speed", "N"},
 };
+
+// The switches' options from their rows ("--labels"), where the marker stands.
+constexpr std::array<OptionRow, std::size(kOwnOptions) - 1 + kSwitchCount> WithSwitches() {
+    std::array<OptionRow, std::size(kOwnOptions) - 1 + kSwitchCount> all{};
+    std::size_t k = 0;
+    for (const OptionRow& row : kOwnOptions) {
+        if (row.option != Option::Switch) {
+            all[k++] = row;
+            continue;
+        }
+        for (const SwitchRow& on : kSwitchRows) all[k++] = {Option::Switch, "", on.option.substr(2), "", &on};
+    }
+    return all;
+}
+constexpr auto kOptions = WithSwitches();
 
 // The values --effect, --level and --speed take, in the order the help names them.
 constexpr std::string_view kEffects[] = {"pv", "el"};
@@ -56,8 +73,8 @@ std::optional<int> IndexOf(std::span<const std::string_view> values, std::string
     return std::nullopt;
 }
 
-std::string Description(Option option) {
-    switch (option) {
+std::string Description(const OptionRow& row) {
+    switch (row.option) {
         case Option::Help: return "Show this help and exit.";
         case Option::Version: return "Show the version and exit.";
         case Option::Scale:
@@ -66,8 +83,7 @@ std::string Description(Option option) {
         case Option::Lang:
             return "Show the texts in this language (" + LanguageCodes() +
                    "); by default in the system's language where there are texts in it, else in Czech.";
-        case Option::Labels: return "Show the labels on the diagram (L switches them).";
-        case Option::Explain: return "Show the explanation of each state under the form (V switches it).";
+        case Option::Switch: return std::string(row.turnsOn->optionHelp);
         case Option::Effect:
             return "Start on the photovoltaic effect (pv) or on electroluminescence (el).";
         case Option::Level:
@@ -183,8 +199,7 @@ StartOptions ReadStartOptions(std::span<const std::string> arguments, Platform p
                     options.language = value;
                 }
                 break;
-            case Option::Labels: options.labels = true; break;
-            case Option::Explain: options.explain = true; break;
+            case Option::Switch: options.switches.Set(row->turnsOn->which, true); break;
             case Option::Effect:
                 options.effect = IndexOf(kEffects, value);
                 if (!options.effect) options.mistake = "--effect takes " + Choices(kEffects) + ", not '" + value + "'";
@@ -228,7 +243,7 @@ std::string HelpText(std::string_view program) {
     std::size_t widest = 0;
     for (const OptionRow& row : kOptions) widest = std::max(widest, Spelled(row).size());
     for (const OptionRow& row : kOptions) {
-        text += Wrapped("  " + Spelled(row), Description(row.option), widest + 4);
+        text += Wrapped("  " + Spelled(row), Description(row), widest + 4);
     }
     return text;
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "presentation/actions.h"
+#include "presentation/switches.h"
 
 namespace tarnivel {
 
@@ -41,8 +42,7 @@ struct StartOptions {
     int scale = kMinScale;
     bool fit = false;
     std::string language;   // --lang: a code with a catalogue; empty when not asked
-    bool labels = false;    // --labels: the labels on the diagram, whatever was remembered
-    bool explain = false;   // --explain: the explanation under the form, likewise
+    Switches switches;      // --labels, --explain: on whatever was remembered
     bool help = false;
     bool version = false;
     std::string mistake;    // what is wrong, one line without the program's name

@@ -31,12 +31,14 @@ struct SwitchRow {
     std::string_view link;          // the page's link parameter: "labels"
     std::string_view setting;       // the remembered setting's key: "labels"
     std::string_view driverWord;    // the driver's command: "labels on|off"
+    std::string_view optionHelp;    // the option's line in --help
 };
 
 inline constexpr SwitchRow kSwitchRows[] = {
-    {Switch::Labels, Action::ToggleLabels, Key::L, TeacherText::Labels, "--labels", "labels", "labels", "labels"},
+    {Switch::Labels, Action::ToggleLabels, Key::L, TeacherText::Labels, "--labels", "labels", "labels", "labels",
+     "Show the labels on the diagram (L switches them)."},
     {Switch::Explanation, Action::ToggleExplanation, Key::V, TeacherText::Explanation, "--explain", "explain",
-     "explanation", "explain"},
+     "explanation", "explain", "Show the explanation of each state under the form (V switches it)."},
 };
 static_assert(std::size(kSwitchRows) == kSwitchCount);
 

@@ -19,8 +19,7 @@ StartRequest ParseCommandLine(const std::vector<std::string>& arguments) {
     request.scale = options.scale;
     request.fit = options.fit;
     request.language = options.language;
-    request.labels = options.labels;
-    request.explain = options.explain;
+    request.switches = options.switches;
     request.lesson = LessonCommands(options);
     if (options.help) {
         request.exitStatus = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "presentation/actions.h"
+#include "presentation/switches.h"
 
 namespace tarnivel {
 
@@ -20,8 +21,7 @@ struct StartRequest {
     int scale = 1;
     bool fit = false;
     std::string language;  // --lang: a code with a catalogue; empty when not asked
-    bool labels = false;   // --labels, --explain: on whatever was remembered
-    bool explain = false;
+    Switches switches;   // --labels, --explain: on whatever was remembered
     std::vector<Command> lesson;   // --effect, --level, --speed, --paused as commands
 };
 

@@ -98,8 +98,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Options& options)
     view_->OnCommand([this](Command command) { session_->Perform(command); });
     mark_ = std::make_unique<PaceMarkWindow>(instance, frame_);
     // As asked on the command line or left last time; not remembered again.
-    session_->SetSwitch(Switch::Labels, options.labels, false);
-    session_->SetSwitch(Switch::Explanation, options.explanation, false);
+    for (const SwitchRow& row : SwitchRows()) session_->SetSwitch(row.which, options.switches.On(row.which), false);
 
     // The window's keys are the presentation's table for Windows; the keys of a focused
     // slider are the native scroll bar's own, which follow the same table.

@@ -57,8 +57,7 @@ public:
         int scale = 1;            // times the screen's whole scale (96 dpi: 1, 144 dpi: 2)
         bool fit = false;         // as large as fits the screen's work area instead
         int failTimerStarts = 0;  // the first N timer starts fail (for testing the error box)
-        bool labels = false;        // the labels on the diagram at start
-        bool explanation = false;   // the explanation's strip under the form at start
+        Switches switches;        // the labels and the explanation's strip at start
     };
 
     // Builds the session (the model, FormCreate) and creates the window and its controls

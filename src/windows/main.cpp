@@ -84,8 +84,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int shown) {
     options.scale = request.scale;
     options.fit = request.fit;
     // Asked on the command line, else as last left in the window.
-    options.labels = request.labels || tarnivel::RememberedSwitch(tarnivel::Switch::Labels);
-    options.explanation = request.explain || tarnivel::RememberedSwitch(tarnivel::Switch::Explanation);
+    for (const tarnivel::SwitchRow& row : tarnivel::SwitchRows()) {
+        options.switches.Set(row.which, request.switches.On(row.which) || tarnivel::RememberedSwitch(row.which));
+    }
 #ifdef TARNIVEL_TEST_HOOKS
     // The test build only (tarnivel-checks.exe), for the error box's tests: the first N
     // timer starts fail.

@@ -202,8 +202,8 @@ TEST(StartOptions, ReadFromTheLeft) {
         EXPECT_EQ(options.fit, c.fit) << asked;
         EXPECT_EQ(options.language, c.language) << asked;
         const auto asks = [&](const char* flag) { return std::ranges::count(c.arguments, std::string(flag)) > 0; };
-        EXPECT_EQ(options.labels, asks("--labels")) << asked;
-        EXPECT_EQ(options.explain, asks("--explain")) << asked;
+        EXPECT_EQ(options.switches.On(Switch::Labels), asks("--labels")) << asked;
+        EXPECT_EQ(options.switches.On(Switch::Explanation), asks("--explain")) << asked;
     }
 }
 
