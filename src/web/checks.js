@@ -12,4 +12,7 @@ Module["addChecks"] = (tarnivel) => {
   tarnivel.brokenInvariant = () => Module["UTF8ToString"](Module["_tarnivel_broken_invariant"]());
   // The next `count` timer starts fail as if the browser had no timer to give.
   tarnivel.failNextTimerStarts = (count) => Module["_tarnivel_fail_next_timer_starts"](count | 0);
+  // The core's size for a caption at `size`, `perSize` pixels wide a pixel of size, in
+  // `room` pixels (FittingFontSize), for comparing with the page's own (fit.js).
+  tarnivel.fittingFontSize = (size, room, perSize) => Module["_tarnivel_fitting_font_size"](size | 0, room | 0, perSize | 0);
 };

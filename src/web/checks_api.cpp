@@ -4,11 +4,13 @@
 
 // Linked only into the checks build of the page (tarnivel-checks.html): the promises the
 // desktop's random sessions check, asked of the model on screen, and timer starts that
-// fail, for the error dialog's tests. checks.js offers them to the tests.
+// fail, for the error dialog's tests; the core's caption-fitting rule, which the page
+// mirrors (fit.js). checks.js offers them to the tests.
 #include <emscripten.h>
 
 #include <string>
 
+#include "presentation/fit.h"
 #include "support/random_session.h"
 #include "web/page.h"
 
@@ -24,5 +26,11 @@ EMSCRIPTEN_KEEPALIVE const char* tarnivel_broken_invariant() {
 
 // The next `count` timer starts fail as if the browser had no timer to give.
 EMSCRIPTEN_KEEPALIVE void tarnivel_fail_next_timer_starts(int count) { tarnivel::PageTimers().FailNextStarts(count); }
+
+// The size FittingFontSize gives a caption drawn at `size` whose width is `perSize`
+// pixels a pixel of size, in `room` pixels.
+EMSCRIPTEN_KEEPALIVE int tarnivel_fitting_font_size(int size, int room, int perSize) {
+    return tarnivel::FittingFontSize(size, [=](int pixels) { return perSize * pixels <= room; });
+}
 
 }  // extern "C"

@@ -7,7 +7,7 @@
 // that shows a reduced plan (the scene enlarged by the plan's whole scale, each pixel a
 // block, which the browser then reduces smoothly with the form); where the form goes;
 // and a caption's size
-// in the font the browser actually gives (the core's FittingFontSize rule).
+// in the font the browser actually gives (the core's FittingFontSize rule, mirrored).
 "use strict";
 
 // The plan for a room of device pixels, {scale, width, height}, from the core's answers
@@ -95,17 +95,26 @@ class TarnivelSharp {
   }
 }
 
+// The size a caption is drawn at: `size` when it fits (`fits(size)`), else the next
+// smaller size that does, one pixel at a time; 1 when none does. This is the core's rule
+// (FittingFontSize, presentation/fit.h) written once more, on purpose: the page fits its
+// captions in its first frame, before the core is unpacked, and measures them in the
+// browser's own fonts, which only the page can do; asking the core for each size would
+// cross into the wasm once a try. The checks build hands the core's rule to the browser
+// tests, which compare the two on every size and room (fit.test.mjs).
+function tarnivelFittingSize(size, fits) {
+  let fitting = Math.max(size, 1);
+  while (fitting > 1 && !fits(fitting)) --fitting;
+  return fitting;
+}
+
 // The font size in pixels at which `caption`, in the computed font `style` (of a node
-// drawn at its own size), is at most `room` pixels wide: its own size when it fits,
-// else a pixel smaller at a time; 1 when none fits.
+// drawn at its own size), is at most `room` pixels wide (tarnivelFittingSize).
 let tarnivelMeasuring = null;   // made at the first measure
 function tarnivelFittingFontSize(style, caption, room) {
   tarnivelMeasuring ||= document.createElement("canvas").getContext("2d");
-  const widthAt = (pixels) => {
+  return tarnivelFittingSize(parseFloat(style.fontSize), (pixels) => {
     tarnivelMeasuring.font = style.fontStyle + " " + style.fontWeight + " " + pixels + "px " + style.fontFamily;
-    return tarnivelMeasuring.measureText(caption).width;
-  };
-  let pixels = parseFloat(style.fontSize);
-  while (pixels > 1 && widthAt(pixels) > room) --pixels;
-  return pixels;
+    return tarnivelMeasuring.measureText(caption).width <= room;
+  });
 }

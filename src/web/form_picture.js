@@ -8,7 +8,8 @@
 // faces, the captions in the page's fonts at the sizes and places they were fitted to,
 // the slider's track and thumb at its value); the labels on the diagram as the core
 // places them at scale 1; and under it the explanation's strip, its lines as the core
-// wrapped them. Nothing beside the form (the toolbar, the pause mark) is in it.
+// wrapped them (both the core's display lists, drawn by display_painter.js). Nothing
+// beside the form (the toolbar, the pause mark) is in it.
 "use strict";
 
 class TarnivelFormPicture {
@@ -17,10 +18,16 @@ class TarnivelFormPicture {
   static draw({ scene, controls, overlays }) {
     const W = scene.width;
     const H = scene.height;
-    const explanation = overlays.explanation && overlays.core ? overlays.read(overlays.core._tarnivel_explanation()) : null;
+    // The labels and the strip as the core's display lists at scale 1 (the strip's items
+    // lie under the form, from row H on), drawn by the page's one adapter.
+    const lists = overlays.pictureLists();
+    const bottom = Math.max(H, ...lists.flatMap((list) => list.items.map((item) => {
+      const [, top, , height] = item.fill || item.box || item.rect;
+      return top + height;
+    })));
     const picture = document.createElement("canvas");
     picture.width = W;
-    picture.height = H + (explanation ? explanation.height : 0);
+    picture.height = bottom;
     const context = picture.getContext("2d", { alpha: false });
     context.fillStyle = "#fff";
     context.fillRect(0, 0, picture.width, picture.height);
@@ -31,19 +38,7 @@ class TarnivelFormPicture {
       return `${f.bold ? "bold " : ""}${size || f.pixels + "px"} "${f.family}", ${fallback}`;
     };
     TarnivelFormPicture.drawControls(context, controls, font);
-    if (overlays.labels && overlays.core) {
-      overlays.drawLabels(context, JSON.parse(overlays.core.UTF8ToString(overlays.core._tarnivel_labels(1))));
-    }
-    if (explanation) {
-      context.font = font("label");
-      context.fillStyle = controls.textColor;
-      context.textAlign = "left";
-      const { ascent, descent } = TarnivelFormPicture.metrics(context);
-      explanation.lines.forEach((line, i) => {
-        const top = H + explanation.margin + i * explanation.lineHeight;
-        context.fillText(line, explanation.margin, top + (explanation.lineHeight - ascent - descent) / 2 + ascent);
-      });
-    }
+    for (const list of lists) overlays.painter.draw(context, list);
     return picture;
   }
 

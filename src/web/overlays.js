@@ -6,8 +6,8 @@
 // labels on the diagram, drawn on a canvas of their own over the scene at the whole scale
 // the form is drawn at (so they stay crisp), and the explanation of the state on show in
 // a strip under the form, a polite live region that a screen reader reads when it
-// changes. The core places both (tarnivel_labels, tarnivel_explanation); this only draws
-// them, and only once the core runs. With both off nothing of it is on the page but the
+// changes. The core places both, as display lists (tarnivel_display_list), which this
+// draws with the page's adapter (display_painter.js), and only once the core runs. With both off nothing of it is on the page but the
 // empty live region. Whether each is on is the core's (its switches).
 "use strict";
 
@@ -21,12 +21,12 @@ class TarnivelOverlays {
     this.labels = false;
     this.explanation = false;
     this.core = null;
+    this.painter = null;   // the display lists' adapter, once the core runs
     this.scale = 1;        // device pixels per form pixel of the labels' canvas
     this.canvas = null;    // the labels' canvas, while they are on
-    this.drawn = "";       // the labels last drawn, as the core gave them, and their scale
+    this.drawn = "";       // the labels' list last drawn, as the core gave it
     this.told = "";        // the explanation on show
     this.height = 0;       // the strip's height in form pixels while it is on, from the core
-    this.sprites = new Map();
   }
 
   // Shows the labels and the explanation as the core's switches are; returns whether the
@@ -42,6 +42,7 @@ class TarnivelOverlays {
   // the core speaks the language on show).
   start(core) {
     this.core = core;
+    this.painter = new TarnivelDisplayPainter(core);
     this.showStrip();
   }
 
@@ -62,7 +63,7 @@ class TarnivelOverlays {
   }
 
   showStrip() {
-    if (this.core) this.height = this.explanation ? this.read(this.core._tarnivel_explanation()).height : 0;
+    if (this.core) this.height = this.explanation ? this.stripList().items[0].fill[3] : 0;
     // Off, the live region stays on the page, empty, so that a screen reader hears the
     // explanation when it is switched on.
     if (!this.stripHeight()) {
@@ -91,31 +92,38 @@ class TarnivelOverlays {
     if (this.labels) this.draw();
   }
 
-  read(pointer) {
-    return JSON.parse(this.core.UTF8ToString(pointer));
+  // The explanation's strip at scale 1, in form pixels: its ground, then one text a line.
+  stripList() {
+    return this.painter.list(TarnivelDisplayPainter.explanation, 1);
   }
 
-  // Each line of the core's wrapping a block of its own; read as one text, the lines
-  // joined by the spaces they were wrapped at.
+  // The strip's text as real text (for a screen reader and for selecting it), placed and
+  // sized as the core placed its lines: each line a block of its own, read as one text,
+  // the lines joined by the spaces they were wrapped at.
   explain() {
-    const explanation = this.read(this.core._tarnivel_explanation());
-    if (explanation.text === this.told) return;
-    this.told = explanation.text;
+    const [ground, ...lines] = this.stripList().items;
+    const text = lines.map((line) => line.text).join(" ");
+    if (text === this.told) return;
+    this.told = text;
     const style = this.strip.style;
     style.top = this.form.style.height;
     style.width = this.form.style.width;
-    style.height = explanation.height + "px";
-    style.padding = explanation.margin + "px";
-    style.lineHeight = explanation.lineHeight + "px";
+    style.height = ground.fill[3] + "px";
+    if (lines.length) {
+      const [left, top, , lineHeight] = lines[0].box;
+      style.padding = `${top - ground.fill[1]}px ${left}px`;
+      style.lineHeight = lineHeight + "px";
+      style.setProperty("--strip-pixels", lines[0].pixels + "px");   // a phone's own size wins
+    }
     this.strip.replaceChildren();
-    explanation.lines.forEach((line, i) => {
+    lines.forEach((line, i) => {
       if (i) this.strip.append(" ");
-      this.strip.appendChild(document.createElement("span")).textContent = line;
+      this.strip.appendChild(document.createElement("span")).textContent = line.text;
     });
   }
 
   draw() {
-    const json = this.core.UTF8ToString(this.core._tarnivel_labels(this.scale));
+    const json = this.painter.text(TarnivelDisplayPainter.labels, this.scale);
     if (json === this.drawn) return;
     this.drawn = json;
     if (!this.canvas) {
@@ -130,51 +138,16 @@ class TarnivelOverlays {
     canvas.style.height = this.form.style.height;
     canvas.width = parseFloat(this.form.style.width) * k;
     canvas.height = parseFloat(this.form.style.height) * k;
-    this.drawLabels(canvas.getContext("2d"), JSON.parse(json));
+    this.painter.draw(canvas.getContext("2d"), JSON.parse(json));
   }
 
-  // The labels the core placed (`labels`, tarnivel_labels at the context's scale) onto
-  // `context`: each text inside its box, which the core keeps clear of everything that
-  // moves, the legend's sprites, the bracket.
-  drawLabels(context, labels) {
-    context.imageSmoothingEnabled = false;
-    context.fillStyle = "#000";
-    context.textAlign = "left";
-    const family = `"${labels.family}", ${getComputedStyle(document.documentElement).getPropertyValue("--form-fallback")}`;
-    for (const t of labels.texts) {
-      context.save();
-      context.beginPath();
-      context.rect(...t.box);
-      context.clip();
-      context.font = `bold ${t.pixels}px ${family}`;
-      context.fillText(t.text, t.left, t.baseline);
-      if (t.subscript) {
-        context.font = `bold ${t.subPixels}px ${family}`;
-        context.fillText(t.subscript, t.subLeft, t.subBaseline);
-      }
-      context.restore();
-    }
-    for (const sprite of labels.sprites) context.drawImage(this.sprite(sprite), ...sprite.rect);
-    if (labels.bracket) {
-      const [left, top, width, height] = labels.bracket;
-      const deep = Math.max(1, Math.floor(height / 6));   // one form pixel
-      context.fillRect(left, top, width, deep);
-      context.fillRect(left, top, deep, height);
-      context.fillRect(left + width - deep, top, deep, height);
-    }
-  }
-
-  // A legend's sprite as the scene shows it, its see-through colour left out.
-  sprite({ picture, width, height }) {
-    let image = this.sprites.get(picture);
-    if (!image) {
-      image = document.createElement("canvas");
-      image.width = width;
-      image.height = height;
-      const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, this.core._tarnivel_sprite(picture), width * height * 4);
-      image.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
-      this.sprites.set(picture, image);
-    }
-    return image;
+  // What the saved picture shows over and under the scene at scale 1: the lists of the
+  // overlays on show, the labels first.
+  pictureLists() {
+    if (!this.core) return [];
+    const lists = [];
+    if (this.labels) lists.push(this.painter.list(TarnivelDisplayPainter.labels, 1));
+    if (this.explanation) lists.push(this.stripList());
+    return lists;
   }
 }

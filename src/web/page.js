@@ -207,10 +207,11 @@
     // How the form is shown in a room of device pixels: {scale, width, height}, the
     // core's answer, or before it runs the page's from what the core recorded.
     fitPlan: (width, height) => stage.fitPlan(width, height),
-    // The labels of the state on show as the core places them at a whole `scale`: texts
-    // with their boxes, the legend's sprites, the bracket (device pixels at that scale).
-    labels(scale = 1) {
-      return JSON.parse(needCore().UTF8ToString(core._tarnivel_labels(scale)));
+    // A display list of the state on show as the core makes it at a whole `scale` (device
+    // pixels at that scale): `which` "labels" or "explanation" (display_painter.js).
+    displayList(which, scale = 1) {
+      needCore();
+      return overlays.painter.list(TarnivelDisplayPainter[which], scale);
     },
     // The state block of the model on screen.
     state() {

@@ -3,20 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the page shows over and under the form when the user asks for it: the labels on
-// the diagram and the explanation's strip. The presentation floor places both for the
-// model on screen; the page only draws them (the labels on a canvas of their own over
-// the scene, the explanation as text in the page's DOM).
+// the diagram and the explanation's strip, as the presentation floor's display lists
+// (presentation/display_list.h), which the page draws with its one canvas adapter
+// (display_painter.js). The page's only other use of a list is the explanation's text,
+// which it also shows as real text in its DOM, placed from the strip's list.
 #include <emscripten.h>
 
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "presentation/display_list.h"
 #include "presentation/explanation.h"
 #include "presentation/fit.h"
 #include "presentation/labels.h"
-#include "presentation/looks.h"
-#include "presentation/text_metrics.h"
 #include "scene/pictures/picture.h"
 #include "web/json_text.h"
 #include "web/page.h"
@@ -31,6 +32,36 @@ void RectJson(JsonText& out, const Rect& r) {
     out << '[' << r.left << ',' << r.top << ',' << r.width << ',' << r.height << ']';
 }
 
+void ColorJson(JsonText& out, std::uint32_t rgb) {
+    out << "\"#";
+    for (int shift = 20; shift >= 0; shift -= 4) out << kHex[(rgb >> shift) & 0xf];
+    out << '"';
+}
+
+void ItemJson(JsonText& out, const DrawItem& item) {
+    if (const auto* fill = std::get_if<FillItem>(&item)) {
+        out << "{\"fill\":";
+        RectJson(out, fill->rect);
+        out << ",\"color\":";
+        ColorJson(out, fill->color);
+    } else if (const auto* text = std::get_if<TextItem>(&item)) {
+        out << "{\"text\":";
+        Quote(out, text->text);
+        out << ",\"font\":\"" << (text->font == FontRole::Caption ? "caption" : "mark") << "\",\"pixels\":" << text->pixels
+            << ",\"left\":" << text->left << ",\"baseline\":" << text->baseline << ",\"color\":";
+        ColorJson(out, text->color);
+        out << ",\"box\":";
+        RectJson(out, text->box);
+    } else {
+        const SpriteItem& sprite = std::get<SpriteItem>(item);
+        const Picture& picture = PictureOf(sprite.picture);
+        out << "{\"sprite\":" << static_cast<int>(sprite.picture) << ",\"width\":" << picture.width
+            << ",\"height\":" << picture.height << ",\"rect\":";
+        RectJson(out, sprite.rect);
+    }
+    out << '}';
+}
+
 }  // namespace
 }  // namespace tarnivel
 
@@ -39,79 +70,38 @@ extern "C" {
 // Whether the form has the explanation's strip under it: every fit from now on counts it.
 EMSCRIPTEN_KEEPALIVE void tarnivel_show_explanation_strip(int shown) { tarnivel::ShowExplanationStrip(shown != 0); }
 
-// The explanation of the state on show, in the language on show, as JSON:
-//   {"text": "Bez osvětlení ...", "lines": ["Bez osvětlení je ...", ...], "height": 67,
-//    "margin": 8, "lineHeight": 17}
-// its lines wrapped to the form's width as every edition wraps them; the strip's height
-// and the lines' spacing in form pixels.
-EMSCRIPTEN_KEEPALIVE const char* tarnivel_explanation() {
+// A display list of the state on show, in the language on show, at a whole `scale` (its
+// device pixels): `which` 0 the labels on the diagram (LabelsDrawing), 1 the
+// explanation's strip under the form (ExplanationDrawing: its ground, then one text a
+// line), as JSON:
+//   {"family": "Times New Roman", "items": [
+//     {"fill": [l, t, w, h], "color": "#rrggbb"},
+//     {"text": "E", "font": "caption"|"mark", "pixels": 13, "left": 700, "baseline": 90,
+//      "color": "#000000", "box": [l, t, w, h]},
+//     {"sprite": 3, "width": 17, "height": 17, "rect": [l, t, w, h]}, ...]}
+// `family` is the captions' font (FontRole::Caption); a sprite's pixels come from
+// tarnivel_sprite. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tarnivel_display_list(int which, int scale) {
     using namespace tarnivel;
-    const std::string_view text = Explanation(PageForm());
-    JsonText out;
-    out << "{\"text\":";
-    Quote(out, text);
-    out << ",\"lines\":[";
-    bool first = true;
-    for (const std::string& line : ExplanationLines(text)) {
-        out << (first ? "" : ",");
-        Quote(out, line);
-        first = false;
-    }
-    out << "],\"height\":" << ExplanationHeight() << ",\"margin\":" << kExplanationMargin
-        << ",\"lineHeight\":" << LineHeight(CaptionFontOf(ControlKind::Label).pixels) << '}';
-    overlayText = out.str();
-    return overlayText.c_str();
-}
-
-// The labels of the state on show at a whole `scale`, in its device pixels, as JSON:
-//   {"family": "Times New Roman", "texts": [{"text": "E", "box": [l, t, w, h], "left": 700,
-//    "baseline": 90, "pixels": 13, "subscript": "C", "subLeft": 709, "subBaseline": 93,
-//    "subPixels": 11}, ...], "sprites": [{"picture": 3, "width": 17, "height": 17,
-//    "rect": [l, t, w, h]}, ...], "bracket": [l, t, w, h] or null}
-// A sprite's pixels come from tarnivel_sprite.
-EMSCRIPTEN_KEEPALIVE const char* tarnivel_labels(int scale) {
-    using namespace tarnivel;
-    const DiagramLabels labels = LabelsOnShow(PageForm(), scale);
+    const DisplayList list = which == 0 ? LabelsDrawing(PageForm(), scale)
+                                        : ExplanationDrawing(Explanation(PageForm()), scale);
     JsonText out;
     out << "{\"family\":";
     Quote(out, LabelFont().family);
-    out << ",\"texts\":[";
+    out << ",\"items\":[";
     bool first = true;
-    for (const DiagramLabel& t : labels.texts) {
-        out << (first ? "" : ",") << "{\"text\":";
-        Quote(out, t.text);
-        out << ",\"box\":";
-        RectJson(out, t.box);
-        out << ",\"left\":" << t.left << ",\"baseline\":" << t.baseline << ",\"pixels\":" << t.pixels
-            << ",\"subscript\":";
-        Quote(out, t.subscript);
-        out << ",\"subLeft\":" << t.subscriptLeft << ",\"subBaseline\":" << t.subscriptBaseline
-            << ",\"subPixels\":" << t.subscriptPixels << '}';
+    for (const DrawItem& item : list) {
+        if (!first) out << ',';
+        ItemJson(out, item);
         first = false;
     }
-    out << "],\"sprites\":[";
-    first = true;
-    for (const LegendSprite& sprite : labels.sprites) {
-        const Picture& picture = PictureOf(sprite.picture);
-        out << (first ? "" : ",") << "{\"picture\":" << static_cast<int>(sprite.picture) << ",\"width\":"
-            << picture.width << ",\"height\":" << picture.height << ",\"rect\":";
-        RectJson(out, sprite.rect);
-        out << '}';
-        first = false;
-    }
-    out << "],\"bracket\":";
-    if (labels.bracket) {
-        RectJson(out, *labels.bracket);
-    } else {
-        out << "null";
-    }
-    out << '}';
+    out << "]}";
     overlayText = out.str();
     return overlayText.c_str();
 }
 
 // The picture numbered `picture` as the scene shows a sprite, RGBA, its see-through colour
-// left out (transparent); its size is in tarnivel_labels. Valid until the next call;
+// left out (transparent); its size is in the display list. Valid until the next call;
 // null for a number that is no picture.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* tarnivel_sprite(int picture) {
     using namespace tarnivel;

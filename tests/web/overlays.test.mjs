@@ -132,13 +132,15 @@ for (const engine of engines) {
         const tab = await browser.open({ query: "?labels=1&lang=en", scale: ratio });
         for (const state of [states[0], states[3]]) {
           await reach(tab, state);
-          const placed = await tab.evaluate((k) => window.tarnivel.labels(k), ratio);
+          const { items } = await tab.evaluate((k) => window.tarnivel.displayList("labels", k), ratio);
+          const texts = items.filter((item) => item.text !== undefined);
           const drawn = await labelPixels(tab);
           assert.deepEqual([drawn.width, drawn.height], [W * ratio, H * ratio]);
           const scene = await canvasPixels(tab);
           const driver = driverPng(`lang en\nscale ${ratio}\n${state.script}labels on`);
-          const areas = [...placed.sprites.map((s) => s.rect), placed.bracket];
-          assert.ok(placed.bracket, "the bands bend at rest");
+          // The legend's sprites and the bracket's three bars.
+          const areas = items.filter((item) => item.text === undefined).map((item) => item.rect || item.fill);
+          assert.equal(items.filter((item) => item.fill).length, 3, "the bands bend at rest: a bracket");
           let compared = 0;
           for (const [left, top, width, height] of areas) {
             for (let y = top; y < top + height; ++y) {
@@ -152,16 +154,16 @@ for (const engine of engines) {
             }
           }
           assert.ok(compared > 3 * 17 * 17 * ratio * ratio);
-          const boxes = [...placed.texts.map((t) => t.box), ...areas];
-          const inked = placed.texts.map(() => 0);
+          const boxes = [...texts.map((t) => t.box), ...areas];
+          const inked = texts.map(() => 0);
           for (let y = 0; y < drawn.height; ++y) {
             for (let x = 0; x < drawn.width; ++x) {
               if (drawn.data[(y * drawn.width + x) * 4 + 3] === 0) continue;
               assert.ok(boxes.some((box) => within(box, x, y)), `ink at (${x}, ${y}) outside every label`);
-              placed.texts.forEach((t, n) => { if (within(t.box, x, y)) ++inked[n]; });
+              texts.forEach((t, n) => { if (within(t.box, x, y)) ++inked[n]; });
             }
           }
-          placed.texts.forEach((t, n) => assert.ok(inked[n] > 0, `"${t.text}${t.subscript}" inks nothing`));
+          texts.forEach((t, n) => assert.ok(inked[n] > 0, `"${t.text}" inks nothing`));
         }
         assert.deepEqual(tab.seen.errors, []);
         await tab.close();

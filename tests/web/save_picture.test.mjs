@@ -38,7 +38,9 @@ const catchDownloads = (tab) => tab.evaluate(() => {
 // The pictures downloaded so far, once there are `count`.
 async function downloads(tab, count) {
   let files = [];
-  for (let i = 0; i < 50 && files.length < count; ++i) {
+  // Up to 20 s: on a loaded machine (two cores shared with builds) encoding the PNG took
+  // over 5.
+  for (let i = 0; i < 200 && files.length < count; ++i) {
     files = await tab.evaluate(() => Promise.all(window.downloads));
     if (files.length < count) await new Promise((resolve) => setTimeout(resolve, 100));
   }
@@ -132,8 +134,8 @@ for (const engine of engines) {
         const driver = driverPng(script);
         assert.deepEqual([file.width, file.height], [driver.width, driver.height], "the size");
         const saved = { width: file.width, height: file.height, data: file.data };
-        const labels = script.includes("labels on") ? await tab.evaluate(() => window.tarnivel.labels(1)) : null;
-        const labelBoxes = labels ? labels.texts.map((t) => t.box) : [];
+        const labels = script.includes("labels on") ? await tab.evaluate(() => window.tarnivel.displayList("labels", 1)) : null;
+        const labelBoxes = labels ? labels.items.filter((item) => item.text !== undefined).map((t) => t.box) : [];
         const panel = [controlPanel.left, controlPanel.top, controlPanel.width, controlPanel.height];
 
         // Pixel for pixel but where words are drawn in the platform's fonts.
