@@ -8,9 +8,10 @@
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { test } from "node:test";
+import { languageCodes } from "./support.mjs";
 
 const { TarnivelLinks } = createRequire(import.meta.url)("../../src/web/links.js");
-const codes = ["cs", "de", "en", "sk"];
+const codes = languageCodes;
 
 function read(search) {
   const warnings = [];

@@ -13,7 +13,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { chromium, engines } from "./browsers.mjs";
-import { canvasPixels, driverPicture, pageUrl, root, runDriver, sceneDifferences, stateLine } from "./support.mjs";
+import { canvasPixels, driverPicture, languageCodes, pageUrl, root, runDriver, sceneDifferences, stateLine } from "./support.mjs";
 
 async function expectSceneLike(tab, script, what) {
   const diff = sceneDifferences(await canvasPixels(tab), driverPicture(script));
@@ -92,7 +92,7 @@ for (const engine of engines) {
     // made before the core runs is done once it does.
     test("shows the core's form before the core runs and hands over with nothing changed", async () => {
       const start = driverPicture("");
-      for (const languages of [["cs"], ["en"], ["sk"], ["de"]]) {
+      for (const languages of languageCodes.map((code) => [code])) {
         const tab = await browser.open({ languages, init: holdCore, ready: false, clock: false });
         await tab.waitFor(() => window.tarnivel.firstFrame);
         const before = await tab.evaluate(() => window.whatIsShown());

@@ -11,7 +11,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import pngjs from "pngjs";
 import { engines } from "./browsers.mjs";
-import { H, W, canvasPixels } from "./support.mjs";
+import { H, W, canvasPixels, languageCodes } from "./support.mjs";
 
 // The scene's pixels of one colour between two of another, across (a vertical line) or
 // down (a horizontal one): [x, y, line colour, background colour].
@@ -142,7 +142,7 @@ for (const engine of engines) {
                    size: node.style.fontSize };
         }).filter((c) => c.shown);
       });
-      for (const code of ["cs", "sk", "de", "en"]) {
+      for (const code of languageCodes) {
         const tab = await browser.open({ query: `?lang=${code}` });
         for (const caption of await captions(tab)) assert.equal(caption.size, "", `${code}: ${caption.id} in the form's font`);
         await tab.evaluate(() => {

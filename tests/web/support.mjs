@@ -13,6 +13,9 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 import pngjs from "pngjs";
 
 export const root = resolve(fileURLToPath(new URL(".", import.meta.url)), "../..");
+// The languages of po/LINGUAS, in its order: "cs", "de", "en", "sk".
+export const languageCodes = readFileSync(join(root, "po/LINGUAS"), "utf8").split("\n")
+  .map((line) => line.replace(/[ \t#].*/, "")).filter((code) => /^[a-z]/.test(code));
 export const W = 865;
 export const H = 441;
 // The control panel: the window draws its widgets there, the canvas only its fill.

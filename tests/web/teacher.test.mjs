@@ -9,7 +9,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { chromium } from "./browsers.mjs";
-import { canvasPixels, driverPicture, runDriver, sceneDifferences } from "./support.mjs";
+import { canvasPixels, driverPicture, languageCodes, runDriver, sceneDifferences } from "./support.mjs";
 
 let browser;
 before(async () => { browser = await chromium.launch(); });
@@ -160,7 +160,7 @@ describe("the teacher's controls", () => {
       { tag: "button", text: "Celá obrazovka (F)", keys: "F" },
       { tag: "button", text: "Uložit obrázek", keys: null }, { tag: "button", text: "Sdílet odkaz", keys: null },
       { tag: "button", text: "O programu", keys: null }]);
-    for (const code of ["cs", "de", "en", "sk"]) {
+    for (const code of languageCodes) {
       await page.selectOption("#language", code);
       assert.deepEqual(await shown(), await menu(code), code);
       const label = await page.evaluate((c) => tarnivelStartForm.languages[c].pace.menu.find((e) => e.item === "languages").caption, code);
