@@ -25,19 +25,21 @@ void ExplanationView::SetText(const std::string& text) {
     text_ = text;
     // Qt sends the name change on to AT-SPI, where a screen reader reads it.
     setAccessibleName(QString::fromStdString(text_));
+    drawing_ = ExplanationDrawing(text_, scale_);
     update();
 }
 
 void ExplanationView::SetScale(int scale) {
     scale_ = scale;
     setGeometry(0, kFormClientHeight * scale_, kFormClientWidth * scale_, ExplanationHeight() * scale_);
+    drawing_ = ExplanationDrawing(text_, scale_);
     update();
 }
 
 void ExplanationView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.translate(0, -y());   // the list is in the form's coordinates
-    PaintDisplayList(painter, ExplanationDrawing(text_, scale_));
+    PaintDisplayList(painter, drawing_);
 }
 
 }  // namespace tarnivel

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "presentation/display_list.h"
+
 namespace tarnivel {
 
 class ExplanationView : public QWidget {
@@ -28,6 +30,7 @@ protected:
 private:
     std::string text_;
     int scale_ = 1;
+    DisplayList drawing_;   // wrapped once a text or scale, not at every paint
 };
 
 }  // namespace tarnivel
